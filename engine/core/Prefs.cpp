@@ -1,0 +1,177 @@
+#include "engine/core/Prefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+void SyncPath(const fs::path& p, bool directory) {
+  const int fd = ::open(p.c_str(), directory ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void WriteAll(const fs::path& p, const std::string& text) {
+  const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw Error(p.string() + ": cannot write: " + std::strerror(errno));
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const std::string why = std::strerror(errno);
+      ::close(fd);
+      throw Error(p.string() + ": cannot write: " + why);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) throw Error(p.string() + ": cannot sync: " + std::strerror(errno));
+}
+
+fs::path WithSuffix(const fs::path& p, const char* suffix) { return fs::path(p.string() + suffix); }
+
+}  // namespace
+
+Prefs::State& Prefs::S() {
+  static State state;
+  return state;
+}
+
+const fs::path& Prefs::FilePath() { return S().file; }
+
+bool Prefs::Load(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  nlohmann::json j = nlohmann::json::parse(buffer.str(), nullptr, false);
+  if (j.is_discarded() || !j.is_object()) throw Error(file.string() + ": not a JSON object");
+  std::map<std::string, Value> values;
+  for (auto& [key, v] : j.items()) {
+    if (v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
+        v.get<long long>() <= std::numeric_limits<int>::max())
+      values[key] = v.get<int>();
+    else if (v.is_string())
+      values[key] = v.get<std::string>();
+    else
+      throw Error(file.string() + ": /" + key + ": expected a 32-bit integer or a string, got " + v.dump());
+  }
+  S().values = std::move(values);
+  return true;
+}
+
+void Prefs::Open(const fs::path& directory) {
+  State& s = S();
+  s = State{};
+  if (directory.empty()) return;
+  std::error_code ec;
+  fs::create_directories(directory, ec);
+  s.directory = directory;
+  s.file = directory / FileName;
+  fs::remove(WithSuffix(s.file, ".tmp"), ec);  // an interrupted write; the real file is intact
+  try {
+    Load(s.file);
+  } catch (const std::exception& e) {
+    const fs::path corrupt = WithSuffix(s.file, ".corrupt");
+    fs::rename(s.file, corrupt, ec);
+    Log::Error(std::string("stored settings unreadable (") + e.what() + "); kept aside as " +
+               corrupt.string());
+    s.values.clear();
+    try {
+      if (Load(WithSuffix(s.file, ".bak")))
+        Log::Info("stored settings restored from " + WithSuffix(s.file, ".bak").string());
+    } catch (const std::exception& e2) {
+      Log::Error(std::string("backup of the stored settings unreadable too (") + e2.what() +
+                 "); starting with none");
+      s.values.clear();
+    }
+    s.dirty = true;  // write a good file back at once
+  }
+}
+
+void Prefs::Close() {
+  Flush();
+  S() = State{};
+}
+
+bool Prefs::HasKey(const std::string& key) { return S().values.count(key) != 0; }
+
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+  auto it = S().values.find(key);
+  if (it == S().values.end()) return defaultValue;
+  if (auto* v = std::get_if<int>(&it->second)) return *v;
+  return defaultValue;
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+  auto it = S().values.find(key);
+  if (it == S().values.end()) return defaultValue;
+  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+  return defaultValue;
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+  S().values[key] = value;
+  S().dirty = true;
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) {
+  S().values[key] = value;
+  S().dirty = true;
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+  if (S().values.erase(key)) S().dirty = true;
+}
+
+void Prefs::DeleteAll() {
+  S().values.clear();
+  S().dirty = true;
+}
+
+bool Prefs::Dirty() { return S().dirty; }
+
+void Prefs::Flush() {
+  State& s = S();
+  if (!s.dirty) return;
+  s.dirty = false;
+  if (s.file.empty()) return;
+  nlohmann::json j = nlohmann::json::object();
+  for (auto& [key, v] : s.values) std::visit([&](auto& x) { j[key] = x; }, v);
+  const std::string text = j.dump(2) + "\n";
+  const fs::path tmp = WithSuffix(s.file, ".tmp");
+  try {
+    WriteAll(tmp, text);
+    std::error_code ec;
+    if (fs::exists(s.file, ec)) {
+      // The previous file becomes the backup through a second name, so the real name always
+      // holds a complete file.
+      const fs::path bak = WithSuffix(s.file, ".bak");
+      const fs::path bakTmp = WithSuffix(s.file, ".bak.tmp");
+      fs::remove(bakTmp, ec);
+      if (::link(s.file.c_str(), bakTmp.c_str()) == 0) fs::rename(bakTmp, bak, ec);
+      else fs::copy_file(s.file, bak, fs::copy_options::overwrite_existing, ec);
+    }
+    fs::rename(tmp, s.file);
+    SyncPath(s.directory, true);
+  } catch (const std::exception& e) {
+    s.dirty = true;  // try again at the end of the next frame
+    Log::Error(std::string("cannot store settings: ") + e.what());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,291 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+Scene* g_current = nullptr;
+}
+
+Scene::Scene() : previous_(g_current) { g_current = this; }
+
+Scene::~Scene() {
+  tearingDown_ = true;
+  // Every remaining object goes as if destroyed at the end of a frame, roots last first.
+  while (!roots_.empty()) DestroyNow(roots_.back()->GetGameObject());
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) it->reset();
+  serviceOrder_.clear();
+  services_.clear();
+  if (g_current == this) g_current = previous_;
+  Prefs::Flush();
+}
+
+Scene* Scene::Current() { return g_current; }
+
+GameObject& Scene::NewObject(std::string name, Transform* parent, bool dormant) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), dormant));
+  GameObject& go = *object;
+  go.storageIndex_ = objects_.size();
+  objects_.push_back(std::move(object));
+  Transform& t = go.transform_;
+  t.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(&t);
+  // A dormant object counts as inactive until it wakes; waking activates it from its parent.
+  go.activeInHierarchy_ = !dormant && (!parent || parent->GetGameObject().activeInHierarchy_);
+  return go;
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+  return NewObject(std::move(name), parent, false);
+}
+
+GameObject& Scene::CreateDormantObject(std::string name, Transform* parent) {
+  return NewObject(std::move(name), parent, true);
+}
+
+void Scene::WakeUp(GameObject& root) {
+  auto wake = [](auto& self, GameObject& go) -> void {
+    go.dormant_ = false;
+    for (Transform* c : go.transform_.children_) self(self, c->GetGameObject());
+  };
+  wake(wake, root);
+  root.RefreshActiveInHierarchy();
+}
+
+GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+  GameObject* root = prefab.Build(*this, parent);
+  if (!root) return nullptr;
+  Ref<GameObject> keep(root);
+  WakeUp(*root);
+  return keep.Get();
+}
+
+void Scene::ComponentAdded(Component& c) {
+  GameObject& go = c.GetGameObject();
+  if (go.dormant_ || !go.activeInHierarchy_) return;
+  c.awoken_ = true;
+  Guarded([&] { c.Awake(); });
+  if (c.enabled_ && go.activeInHierarchy_ && !c.live_ && c.IsAlive()) MakeLive(c);
+}
+
+void Scene::MakeLive(Component& c) {
+  c.live_ = true;
+  c.slot_ = static_cast<int>(live_.size());
+  live_.push_back(&c);
+  if (!c.started_) pendingStart_.emplace_back(&c);
+  Guarded([&] { c.OnEnable(); });
+}
+
+void Scene::MakeNotLive(Component& c) {
+  c.live_ = false;
+  if (c.slot_ >= 0) {
+    live_[static_cast<size_t>(c.slot_)] = nullptr;
+    liveHoles_ = true;
+  }
+  c.slot_ = -1;
+  Guarded([&] { c.OnDisable(); });
+}
+
+void Scene::Activate(GameObject& go) {
+  go.activeInHierarchy_ = true;
+  if (!go.dormant_) {
+    // Index loop: Awake may add components.
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+      Component& c = *go.components_[i];
+      if (!go.activeInHierarchy_) return;  // a callback deactivated the object again
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        Guarded([&] { c.Awake(); });
+      }
+      if (c.enabled_ && !c.live_ && go.activeInHierarchy_) MakeLive(c);
+    }
+  }
+  for (size_t i = 0; i < go.transform_.children_.size(); ++i) {
+    GameObject& child = go.transform_.children_[i]->GetGameObject();
+    if (child.activeSelf_ && !child.activeInHierarchy_ && go.activeInHierarchy_) Activate(child);
+  }
+}
+
+void Scene::Deactivate(GameObject& go) {
+  go.activeInHierarchy_ = false;
+  for (auto& c : go.components_) {
+    if (c->routineCount_ > 0) routines_.StopAll(*c);
+    if (c->live_) MakeNotLive(*c);
+  }
+  for (size_t i = 0; i < go.transform_.children_.size(); ++i) {
+    GameObject& child = go.transform_.children_[i]->GetGameObject();
+    if (child.activeInHierarchy_) Deactivate(child);
+  }
+}
+
+void Scene::Destroy(GameObject& object, float delay) {
+  if (delay > 0) {
+    delayedDestroy_.push_back({Ref<GameObject>(&object), Time::GameTimePrecise() + delay});
+    return;
+  }
+  if (object.pendingDestroy_) return;
+  object.pendingDestroy_ = true;
+  pendingDestroy_.emplace_back(&object);
+}
+
+void Scene::DestroyNow(GameObject& go) {
+  if (go.activeInHierarchy_) Deactivate(go);
+  auto callOnDestroy = [&](auto& self, GameObject& o) -> void {
+    for (auto& c : o.components_) {
+      if (c->routineCount_ > 0) routines_.StopAll(*c);
+      if (c->awoken_) Guarded([&] { c->OnDestroy(); });
+    }
+    for (size_t i = 0; i < o.transform_.children_.size(); ++i)
+      self(self, o.transform_.children_[i]->GetGameObject());
+  };
+  callOnDestroy(callOnDestroy, go);
+  Transform& t = go.transform_;
+  auto& list = t.parent_ ? t.parent_->children_ : roots_;
+  list.erase(std::find(list.begin(), list.end(), &t));
+  t.parent_ = nullptr;
+  FreeSubtree(go);
+}
+
+void Scene::FreeSubtree(GameObject& go) {
+  for (Transform* c : go.transform_.children_) {
+    c->parent_ = nullptr;
+    FreeSubtree(c->GetGameObject());
+  }
+  go.transform_.children_.clear();
+  for (auto& c : go.components_) {
+    if (c->slot_ >= 0) {
+      live_[static_cast<size_t>(c->slot_)] = nullptr;
+      liveHoles_ = true;
+    }
+  }
+  const size_t index = go.storageIndex_;
+  std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+  if (index + 1 != objects_.size()) {
+    objects_[index] = std::move(objects_.back());
+    objects_[index]->storageIndex_ = index;
+  }
+  objects_.pop_back();
+  owned.reset();
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  for (Transform* r : roots_) {
+    if (r->GetGameObject().Name() != rootName) continue;
+    if (slash == std::string_view::npos) return &r->GetGameObject();
+    if (Transform* t = r->Find(path.substr(slash + 1))) return &t->GetGameObject();
+  }
+  return nullptr;
+}
+
+int Scene::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+  hooks_[static_cast<int>(phase)].push_back({nextHookId_, std::move(hook)});
+  return nextHookId_++;
+}
+
+void Scene::RemovePhaseHook(int id) {
+  for (auto& list : hooks_) std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+}
+
+void Scene::RunPhase(FramePhase phase) {
+  auto& list = hooks_[static_cast<int>(phase)];
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto fn = list[i].fn;
+    Guarded(fn);
+  }
+}
+
+void Scene::RunStarts() {
+  // Components made live during a Start wait for the next frame's Start step.
+  std::vector<Ref<Component>> batch;
+  batch.swap(pendingStart_);
+  for (auto& ref : batch) {
+    Component* c = ref.Get();
+    if (!c || c->started_ || !c->live_) continue;
+    c->started_ = true;
+    Guarded([&] { c->Start(); });
+  }
+}
+
+void Scene::RunUpdates(bool late) {
+  const size_t count = live_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = live_[i];
+    if (!c || !c->started_) continue;
+    if (late)
+      Guarded([&] { c->LateUpdate(); });
+    else
+      Guarded([&] { c->Update(); });
+  }
+  CompactLive();
+}
+
+void Scene::CompactLive() {
+  if (!liveHoles_) return;
+  size_t out = 0;
+  for (Component* c : live_)
+    if (c) {
+      c->slot_ = static_cast<int>(out);
+      live_[out++] = c;
+    }
+  live_.resize(out);
+  liveHoles_ = false;
+}
+
+void Scene::EndOfFrame() {
+  const double now = Time::GameTimePrecise();
+  for (size_t i = 0; i < delayedDestroy_.size();) {
+    if (!delayedDestroy_[i].object) {
+      delayedDestroy_.erase(delayedDestroy_.begin() + static_cast<long>(i));
+    } else if (delayedDestroy_[i].at <= now) {
+      Destroy(*delayedDestroy_[i].object);
+      delayedDestroy_.erase(delayedDestroy_.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
+  // OnDestroy may destroy further objects: they go in this same frame.
+  while (!pendingDestroy_.empty()) {
+    std::vector<Ref<GameObject>> batch;
+    batch.swap(pendingDestroy_);
+    for (auto& ref : batch)
+      if (GameObject* go = ref.Get()) DestroyNow(*go);
+  }
+  CompactLive();
+  RunPhase(FramePhase::EndOfFrame);
+  Prefs::Flush();
+}
+
+void Scene::Step(float realDelta) {
+  Time::BeginFrame(realDelta);
+  RunPhase(FramePhase::Input);
+  RunStarts();
+  RunPhase(FramePhase::Physics);
+  RunUpdates(false);
+  routines_.Step();
+  RunPhase(FramePhase::Tweens);
+  RunUpdates(true);
+  RunPhase(FramePhase::Camera);
+  EndOfFrame();
+}
+
+void Scene::Quit() {
+  std::vector<Ref<Component>> all;
+  auto collect = [&](auto& self, GameObject& o) -> void {
+    for (auto& c : o.components_)
+      if (c->awoken_) all.emplace_back(c.get());
+    for (Transform* child : o.transform_.children_) self(self, child->GetGameObject());
+  };
+  for (Transform* root : roots_) collect(collect, root->GetGameObject());
+  for (auto& ref : all)
+    if (Component* c = ref.Get()) Guarded([&] { c->OnApplicationQuit(); });
+  Prefs::Flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Prefab;
+
+// The engine systems that run at fixed points of a frame (see Scene::Step).
+enum class FramePhase { Input, Physics, Tweens, Camera, EndOfFrame, Count };
+
+// Owns every scene object and runs the frame:
+//  1 clocks, 2 input, 3 Start, 4 physics, 5 Update, 6 routines, 7 tweens, 8 LateUpdate,
+//  9 camera, 10 end of frame (destroyed objects go, stored settings are written).
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The scene being run: the most recently created one that still exists.
+  static Scene* Current();
+
+  // A new empty object; components added to it come alive at once.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // A new object whose components stay dormant until WakeUp(root) (templates use this).
+  GameObject& CreateDormantObject(std::string name, Transform* parent);
+  void WakeUp(GameObject& root);
+
+  // A copy of a template under `parent`: Awake and OnEnable of its active components have run
+  // when this returns. Null when the template could not be built.
+  GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  // Removes the object and its children at the end of this frame, or `delay` seconds of game
+  // time later.
+  void Destroy(GameObject& object, float delay = 0);
+
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (Transform* root : roots_) root->GetGameObject().GetComponentsInChildren<T>(out, false);
+    return out;
+  }
+  template <class T>
+  T* FindObjectOfType() const {
+    auto all = FindObjectsOfType<T>();
+    return all.empty() ? nullptr : all.front();
+  }
+  // A root object by name, or a path of names from a root ("Canvas/StartPanel").
+  GameObject* Find(std::string_view path) const;
+  const std::vector<Transform*>& Roots() const { return roots_; }
+
+  // One frame that lasted `realDelta` seconds of real time.
+  void Step(float realDelta);
+  // Every live component's OnApplicationQuit, then stored settings are written.
+  void Quit();
+
+  int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+  void RemovePhaseHook(int id);
+
+  // One shared instance of T per scene (physics world, tween runner...), made on first use and
+  // destroyed after every object.
+  template <class T>
+  T& Service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it == services_.end()) {
+      auto holder = std::make_shared<Holder<T>>(*this);
+      T& ref = holder->value;
+      services_.emplace(std::type_index(typeid(T)), holder);
+      serviceOrder_.push_back(holder);
+      return ref;
+    }
+    return static_cast<Holder<T>*>(it->second.get())->value;
+  }
+  template <class T>
+  T* FindService() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : &static_cast<Holder<T>*>(it->second.get())->value;
+  }
+
+  RoutineScheduler& Routines() { return routines_; }
+  size_t ObjectCount() const { return objects_.size(); }
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+  friend class Component;
+  struct HolderBase {
+    virtual ~HolderBase() = default;
+  };
+  template <class T>
+  struct Holder : HolderBase {
+    explicit Holder(Scene& s) : value(s) {}
+    T value;
+  };
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    double at;
+  };
+
+  std::vector<Transform*>& RootList() { return roots_; }
+  GameObject& NewObject(std::string name, Transform* parent, bool dormant);
+  // Lifecycle of a subtree whose active-in-hierarchy flag just became true or false.
+  void Activate(GameObject& object);
+  void Deactivate(GameObject& object);
+  void MakeLive(Component& c);
+  void MakeNotLive(Component& c);
+  void ComponentAdded(Component& c);
+  void DestroyNow(GameObject& object);
+  void FreeSubtree(GameObject& object);
+  void RunUpdates(bool late);
+  void RunStarts();
+  void RunPhase(FramePhase phase);
+  void EndOfFrame();
+  void CompactLive();
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Transform*> roots_;
+  std::vector<Component*> live_;
+  bool liveHoles_ = false;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<DelayedDestroy> delayedDestroy_;
+  struct Hook {
+    int id;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+  int nextHookId_ = 1;
+  RoutineScheduler routines_;
+  std::unordered_map<std::type_index, std::shared_ptr<HolderBase>> services_;
+  std::vector<std::shared_ptr<HolderBase>> serviceOrder_;
+  Scene* previous_;
+  bool tearingDown_ = false;
+};
+
+}  // namespace engine

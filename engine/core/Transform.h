@@ -1,0 +1,83 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+// Placement of a scene object relative to its parent, and the ordered list of its children.
+// World values are derived on demand and cached; a change marks the subtree dirty.
+class Transform final : public Object {
+ public:
+  GameObject& GetGameObject() const { return *owner_; }
+
+  vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(vec3 p);
+  quat LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(quat q);
+  vec3 LocalEulerAngles() const { return math::QuatToEuler(localRotation_); }
+  void SetLocalEulerAngles(vec3 degrees) { SetLocalRotation(math::EulerToQuat(degrees)); }
+  vec3 LocalScale() const { return localScale_; }
+  void SetLocalScale(vec3 s);
+  void SetLocalScale(float s) { SetLocalScale(vec3(s)); }
+
+  vec3 Position() const;
+  void SetPosition(vec3 world);
+  quat Rotation() const;
+  void SetRotation(quat world);
+  vec3 EulerAngles() const { return math::QuatToEuler(Rotation()); }
+  void SetEulerAngles(vec3 degrees) { SetRotation(math::EulerToQuat(degrees)); }
+  vec3 LossyScale() const;
+  void SetPositionAndRotation(vec3 position, quat rotation);
+
+  vec3 Forward() const { return Rotation() * math::Forward; }
+  vec3 Right() const { return Rotation() * math::Right; }
+  vec3 Up() const { return Rotation() * math::Up; }
+  void LookAt(vec3 worldPoint, vec3 up = math::Up);
+
+  const mat4& LocalToWorld() const;
+  mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+  vec3 TransformPoint(vec3 p) const { return vec3(LocalToWorld() * vec4(p, 1)); }
+  vec3 InverseTransformPoint(vec3 p) const { return vec3(WorldToLocal() * vec4(p, 1)); }
+  vec3 TransformDirection(vec3 d) const { return Rotation() * d; }
+  vec3 InverseTransformDirection(vec3 d) const { return glm::inverse(Rotation()) * d; }
+
+  Transform* Parent() const { return parent_; }
+  // Moves this object under `parent` (null: the scene's root). With keepWorldPlacement the
+  // world position, rotation and scale stay; otherwise the local values stay.
+  void SetParent(Transform* parent, bool keepWorldPlacement = true);
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  Transform& GetChild(int index) const;
+  const std::vector<Transform*>& Children() const { return children_; }
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+  bool IsChildOf(const Transform& ancestor) const;
+  // A child by a path of names separated by '/', relative to this transform.
+  Transform* Find(std::string_view path) const;
+  std::string Path() const;  // names from the root, separated by '/'
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  Transform(GameObject& owner, std::shared_ptr<LifeState> life) : Object(std::move(life)), owner_(&owner) {}
+  void MarkDirty();
+  void Refresh() const;
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  vec3 localPosition_{0};
+  quat localRotation_{1, 0, 0, 0};
+  vec3 localScale_{1};
+  mutable mat4 world_{1};
+  mutable quat worldRotation_{1, 0, 0, 0};
+  mutable vec3 lossyScale_{1};
+  mutable bool dirty_ = true;
+};
+
+}  // namespace engine

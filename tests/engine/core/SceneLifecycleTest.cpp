@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "tests/support/SceneFixture.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_calls;
+
+struct Probe : Component {
+  std::string tag;
+  explicit Probe(std::string t = "") : tag(std::move(t)) {}
+  void Awake() override { g_calls.push_back(tag + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
+  void Start() override { g_calls.push_back(tag + ".Start"); }
+  void Update() override { g_calls.push_back(tag + ".Update"); }
+  void LateUpdate() override { g_calls.push_back(tag + ".LateUpdate"); }
+  void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
+};
+
+// A template made of a root with two probes and an inactive child.
+struct TwoLevelPrefab : Prefab {
+  std::string name = "Thing";
+  const std::string& Name() const override { return name; }
+  GameObject* Build(Scene& scene, Transform* parent) const override {
+    GameObject& root = scene.CreateDormantObject(name, parent);
+    root.AddComponent<Probe>("a");
+    root.AddComponent<Probe>("b");
+    GameObject& child = scene.CreateDormantObject("Child", &root.GetTransform());
+    child.AddComponent<Probe>("c");
+    GameObject& off = scene.CreateDormantObject("Off", &root.GetTransform());
+    off.AddComponent<Probe>("off");
+    off.SetActive(false);
+    // The builder can see its own objects before any Awake runs.
+    g_calls.push_back("built");
+    return &root;
+  }
+};
+
+struct Thrower : Component {
+  int updates = 0;
+  void Update() override {
+    ++updates;
+    throw std::runtime_error("update broke");
+  }
+};
+
+class SceneLifecycle : public testing_support::SceneFixture {
+ protected:
+  SceneLifecycle() { g_calls.clear(); }
+};
+}  // namespace
+
+TEST_F(SceneLifecycle, InstantiateWakesActiveComponentsBeforeItReturns) {
+  TwoLevelPrefab prefab;
+  GameObject* copy = scene->Instantiate(prefab);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"built", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable",
+                                               "c.Awake", "c.OnEnable"}));
+  g_calls.clear();
+  Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update",
+                                               "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+  g_calls.clear();
+  copy->GetTransform().Find("Off")->GetGameObject().SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"off.Awake", "off.OnEnable"}));
+}
+
+TEST_F(SceneLifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheChildren) {
+  TwoLevelPrefab prefab;
+  GameObject* copy = scene->Instantiate(prefab);
+  Ref<GameObject> root(copy);
+  Ref<Probe> child(copy->GetTransform().Find("Child")->GetGameObject().GetComponent<Probe>());
+  Frames(1);
+  g_calls.clear();
+  scene->Destroy(*copy);
+  EXPECT_TRUE(root);  // still there until the frame ends
+  Frames(1);
+  EXPECT_FALSE(root);
+  EXPECT_FALSE(child);
+  EXPECT_EQ(child.Get(), nullptr);
+  EXPECT_THROW((void)child->tag, MissingReferenceError);
+  // This frame still updated them, then they went.
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "c.Update"), 1);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "c.OnDestroy"), 1);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "off.OnDestroy"), 0);  // never awoken
+  EXPECT_EQ(scene->ObjectCount(), 0u);
+}
+
+TEST_F(SceneLifecycle, DelayedDestroyRunsOnGameTime) {
+  auto& go = scene->CreateObject("Trail");
+  Ref<GameObject> ref(&go);
+  scene->Destroy(go, 0.5f);
+  Seconds(0.45f);
+  EXPECT_TRUE(ref);
+  Seconds(0.1f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(SceneLifecycle, SetActiveAndEnabledDriveOnEnableAndOnDisable) {
+  auto& go = scene->CreateObject("Go");
+  auto& p = go.AddComponent<Probe>("p");
+  auto& child = scene->CreateObject("Child", &go.GetTransform());
+  child.AddComponent<Probe>("k");
+  Frames(1);
+  g_calls.clear();
+  go.SetActive(false);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable", "k.OnDisable"}));
+  EXPECT_FALSE(child.ActiveInHierarchy());
+  g_calls.clear();
+  Frames(1);
+  EXPECT_TRUE(g_calls.empty());
+  go.SetActive(true);
+  p.SetEnabled(false);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnEnable", "k.OnEnable", "p.OnDisable"}));
+  g_calls.clear();
+  Frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"k.Update", "k.LateUpdate"}));
+}
+
+TEST_F(SceneLifecycle, AThrowingUpdateEndsOnlyThatCall) {
+  LogCapture log;
+  auto& go = scene->CreateObject("Go");
+  auto& t = go.AddComponent<Thrower>();
+  go.AddComponent<Probe>("after");
+  Frames(2);
+  EXPECT_EQ(t.updates, 2);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "after.Update"), 2);
+  EXPECT_EQ(log.Count(LogLevel::Error, "update broke"), 2);
+}
+
+TEST_F(SceneLifecycle, FindObjectsOfTypeListsActiveObjectsInSceneOrder) {
+  auto& a = scene->CreateObject("A");
+  auto& b = scene->CreateObject("B");
+  auto& a1 = scene->CreateObject("A1", &a.GetTransform());
+  auto& off = scene->CreateObject("Off", &b.GetTransform());
+  auto* pb = &b.AddComponent<Probe>("b");
+  auto* pa1 = &a1.AddComponent<Probe>("a1");
+  auto* pa = &a.AddComponent<Probe>("a");
+  off.AddComponent<Probe>("off");
+  off.SetActive(false);
+  EXPECT_EQ(scene->FindObjectsOfType<Probe>(), (std::vector<Probe*>{pa, pa1, pb}));
+  EXPECT_EQ(scene->Find("A/A1"), &a1);
+}
+
+TEST_F(SceneLifecycle, SetParentKeepsWorldPlacementWhenAsked) {
+  auto& parent = scene->CreateObject("P");
+  parent.GetTransform().SetPosition({10, 0, 0});
+  parent.GetTransform().SetLocalEulerAngles({0, 90, 0});
+  parent.GetTransform().SetLocalScale(2.0f);
+  auto& child = scene->CreateObject("C");
+  child.GetTransform().SetPosition({10, 0, 2});
+  child.GetTransform().SetParent(&parent.GetTransform(), true);
+  EXPECT_NEAR(glm::distance(child.GetTransform().Position(), vec3(10, 0, 2)), 0, 1e-5);
+  EXPECT_NEAR(child.GetTransform().LossyScale().x, 1, 1e-5);
+  auto& other = scene->CreateObject("O");
+  other.GetTransform().SetLocalPosition({0, 0, 1});
+  other.GetTransform().SetParent(&parent.GetTransform(), false);
+  // Local (0,0,1) turned 90 degrees about y and scaled by 2 lands at +x 2.
+  EXPECT_NEAR(glm::distance(other.GetTransform().Position(), vec3(12, 0, 0)), 0, 1e-5);
+  EXPECT_THROW(parent.GetTransform().SetParent(&other.GetTransform()), Error);
+}
