@@ -18,11 +18,27 @@ endfunction()
 
 # Adds every CMakeLists.txt found one level below `dir`, so modules can be added
 # without editing a shared list.
+# CROWDSLIDE_MODULES, when set, limits the build to the named folders (engine modules, and
+# "game"/"app"/"tools" at the top), so one module can be built while others are half-way.
+set(CROWDSLIDE_MODULES "" CACHE STRING "Folders to build (empty: all)")
+
+function(crowdslide_wanted name out)
+  if(CROWDSLIDE_MODULES STREQUAL "" OR name IN_LIST CROWDSLIDE_MODULES)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(crowdslide_add_subdirs dir)
   file(GLOB children CONFIGURE_DEPENDS "${dir}/*/CMakeLists.txt")
   list(SORT children)
   foreach(child ${children})
     get_filename_component(child_dir "${child}" DIRECTORY)
-    add_subdirectory("${child_dir}")
+    get_filename_component(child_name "${child_dir}" NAME)
+    crowdslide_wanted(${child_name} wanted)
+    if(wanted OR child_name STREQUAL "math" OR child_name STREQUAL "core")
+      add_subdirectory("${child_dir}")
+    endif()
   endforeach()
 endfunction()
