@@ -44,3 +44,30 @@ TEST(Math, EulerRoundTripAndAxisConventions) {
   EXPECT_FLOAT_EQ(math::Lerp(0.0f, 10.0f, 2.0f), 10.0f);
   EXPECT_FLOAT_EQ(math::Lerp(0.0f, 10.0f, -1.0f), 0.0f);
 }
+
+#include "engine/core/Input.h"
+
+TEST(Input, DownHeldUpAcrossFrames) {
+  Input::Reset();
+  Input::BeginFrame();
+  Input::Press({10, 20});
+  EXPECT_TRUE(Input::PointerDown());
+  EXPECT_TRUE(Input::PointerHeld());
+  Input::BeginFrame();
+  Input::Move({30, 20});
+  EXPECT_FALSE(Input::PointerDown());
+  EXPECT_TRUE(Input::PointerHeld());
+  EXPECT_EQ(Input::PointerPosition(), vec2(30, 20));
+  Input::BeginFrame();
+  Input::Release({30, 20});
+  EXPECT_TRUE(Input::PointerUp());
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::PointerHeld());
+  EXPECT_FALSE(Input::PointerUp());
+  // A tap inside one frame is both a press and a release.
+  Input::Press({1, 1});
+  Input::Release({1, 1});
+  EXPECT_TRUE(Input::PointerDown());
+  EXPECT_TRUE(Input::PointerUp());
+  Input::Reset();
+}
