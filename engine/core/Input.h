@@ -29,6 +29,7 @@ class Input {
     position_ = position;
     if (pressed_) up_ = true;
     pressed_ = false;
+    held_ = down_;  // a press and release inside one frame still counts as held for it
   }
   static void Reset() {
     down_ = held_ = up_ = pressed_ = false;

@@ -61,6 +61,7 @@ TEST(Input, DownHeldUpAcrossFrames) {
   Input::BeginFrame();
   Input::Release({30, 20});
   EXPECT_TRUE(Input::PointerUp());
+  EXPECT_FALSE(Input::PointerHeld());
   Input::BeginFrame();
   EXPECT_FALSE(Input::PointerHeld());
   EXPECT_FALSE(Input::PointerUp());
