@@ -1,1 +1,77 @@
-int main() { return 0; }
+// crowdslide: the command line, the data folder, the window or the headless target, the frame loop.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameLoop.h"
+#include "app/LogFiles.h"
+#include "app/Options.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/platform/DataFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FindAssets(const app::Options& o, const char* argv0) {
+  if (!o.assets.empty()) return o.assets;
+  const fs::path source = CROWDSLIDE_SOURCE_ASSETS;
+  if (fs::is_directory(source)) return source;
+  std::error_code ec;
+  const fs::path exe = fs::canonical(fs::path(argv0), ec);
+  if (!ec) {
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "crowdslide" / "assets";
+    if (fs::is_directory(installed)) return installed;
+  }
+  return "/usr/share/crowdslide/assets";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options options;
+  try {
+    options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const app::UsageError& e) {
+    std::fprintf(stderr, "crowdslide: %s\n", e.message.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(app::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("crowdslide %s\n", CROWDSLIDE_VERSION);
+    return 0;
+  }
+
+  const fs::path assets = FindAssets(options, argv[0]);
+  if (!fs::is_directory(assets)) {
+    std::fprintf(stderr, "crowdslide: assets folder not found: %s (use --assets DIR)\n", assets.c_str());
+    return 1;
+  }
+  const fs::path data = options.dataDir.empty() ? engine::platform::DefaultDataFolder() : fs::path(options.dataDir);
+  std::error_code ec;
+  fs::create_directories(data, ec);
+  if (!fs::is_directory(data)) {
+    std::fprintf(stderr, "crowdslide: cannot create the data folder %s\n", data.c_str());
+    return 1;
+  }
+  app::StartLogging(data);
+  engine::Prefs::Open(data);
+  if (options.seed) engine::Random::Seed(*options.seed);
+
+  try {
+    const int code = app::RunGame(options, assets, data);
+    engine::Prefs::Close();
+    return code;
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("crowdslide: ") + e.what());
+    engine::Prefs::Close();
+    return 1;
+  }
+}

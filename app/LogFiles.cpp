@@ -1,0 +1,35 @@
+#include "app/LogFiles.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "engine/core/Log.h"
+
+namespace app {
+
+void StartLogging(const std::filesystem::path& dataFolder) {
+  using engine::Log;
+  using engine::LogLevel;
+  Log::AddSink([](LogLevel level, std::string_view text) {
+    std::fprintf(stderr, "[%s] %.*s\n", engine::LogLevelName(level), static_cast<int>(text.size()), text.data());
+  });
+  std::shared_ptr<std::FILE> file(std::fopen((dataFolder / "log.txt").c_str(), "a"), [](std::FILE* f) {
+    if (f) std::fclose(f);
+  });
+  if (!file) {
+    Log::Warning("cannot open " + (dataFolder / "log.txt").string() + " for writing; logging to stderr only");
+    return;
+  }
+  Log::AddSink([file](LogLevel level, std::string_view text) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+    std::fprintf(file.get(), "%s [%s] %.*s\n", stamp, engine::LogLevelName(level), static_cast<int>(text.size()),
+                 text.data());
+    std::fflush(file.get());
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Everything the command line can set.
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool fullscreen = false;
+  bool printStats = false;
+  std::string assets;  // empty: the source tree's or the installed assets folder
+  std::string dataDir;  // empty: the user's data folder
+  std::string scene = "scene.json";
+  std::string exportSchema;
+  std::string screenshot;
+  int frames = -1;  // -1: until the window closes
+  std::optional<std::uint64_t> seed;
+  int width = 540;
+  int height = 960;
+};
+
+// Parses argv; throws UsageError with a one-line message on a bad command line.
+Options ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+struct UsageError {
+  std::string message;
+};
+
+}  // namespace app
