@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "tests/e2e/GameProcess.h"
+
+TEST(CommandLine, HeadlessRunOfSixtyFramesExitsCleanly) {
+  const auto data = FreshDataFolder("headless60");
+  const GameRun run = RunGame("--headless --frames 60 --data-dir " + data.string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(data / "log.txt"));
+}
+
+TEST(CommandLine, HelpListsTheOptionsAndBadOptionsExitWithTwo) {
+  const GameRun help = RunGame("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* option : {"--headless", "--frames", "--seed", "--data-dir", "--assets", "--export-schema", "--scene"})
+    EXPECT_NE(help.output.find(option), std::string::npos) << option;
+
+  struct Row {
+    const char* args;
+    const char* message;
+  };
+  for (const Row& r : {Row{"--bogus", "unknown option --bogus"}, Row{"--frames", "--frames needs a value"},
+                       Row{"--frames ten", "--frames expects a whole number"}, Row{"--size 12", "--size expects WxH"}}) {
+    const GameRun run = RunGame(r.args);
+    EXPECT_EQ(run.exitCode, 2) << r.args;
+    EXPECT_NE(run.output.find(r.message), std::string::npos) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+  }
+}
+
+TEST(CommandLine, AMissingAssetsFolderIsAClearError) {
+  const GameRun run = RunGame("--headless --frames 1 --assets /nonexistent/assets --data-dir " +
+                              FreshDataFolder("noassets").string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("assets folder not found"), std::string::npos) << run.output;
+}

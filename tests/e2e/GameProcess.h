@@ -1,0 +1,34 @@
+#pragma once
+// Runs the real crowdslide binary and collects what it printed.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+struct GameRun {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr together
+};
+
+inline GameRun RunGame(const std::string& arguments) {
+  GameRun run;
+  const std::string command = std::string("\"") + CROWDSLIDE_BINARY + "\" " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return run;
+}
+
+// A fresh, empty data folder for one test.
+inline std::filesystem::path FreshDataFolder(const std::string& name) {
+  const auto dir = std::filesystem::temp_directory_path() / ("crowdslide-e2e-" + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
