@@ -1,0 +1,15 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine::physics {
+
+void Collider::OnEnable() { GetGameObject().GetScene().Service<PhysicsWorld>().Join(*this); }
+
+void Collider::OnDisable() {
+  if (world_) world_->Leave(*this);
+}
+
+}  // namespace engine::physics

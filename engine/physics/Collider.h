@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/physics/Shapes.h"
+
+namespace engine::physics {
+
+class PhysicsWorld;
+
+// Base of the contact volumes. A volume takes part in contact detection while it is enabled
+// and its object is active; its world size follows the lossy scale of its transform.
+class Collider : public Component {
+ public:
+  vec3 Center() const { return _center; }  // local to the transform
+  void SetCenter(vec3 center) { _center = center; }
+  int Layer() const { return _layer; }  // 0..31; any other value meets nothing
+  void SetLayer(int layer) { _layer = layer; }
+
+  virtual Shape WorldShape() const = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  vec3 _center{0};
+  int _layer = 0;
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld* world_ = nullptr;
+  std::uint64_t serial_ = 0;  // new at every join, so a volume enabled again is a new one
+  size_t slot_ = 0;
+};
+
+}  // namespace engine::physics

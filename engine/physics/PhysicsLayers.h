@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::physics {
+
+// Which layers' volumes meet, as a bit per pair; a layer outside 0..31 meets nothing.
+class LayerMatrix {
+ public:
+  static constexpr int Count = 32;
+  LayerMatrix() { rows_.fill(~std::uint32_t{0}); }
+  bool Meet(int a, int b) const {
+    if (a < 0 || a >= Count || b < 0 || b >= Count) return false;
+    return (rows_[static_cast<size_t>(a)] >> b) & 1u;
+  }
+  void SetMeet(int a, int b, bool meet);
+
+ private:
+  std::array<std::uint32_t, Count> rows_;
+};
+
+// Authored names of the layers (the index is the layer) and the pairs of layers whose volumes
+// never meet; every other pair meets.
+class PhysicsLayers {
+ public:
+  struct Apart {
+    std::string a, b;
+  };
+
+  PhysicsLayers() = default;
+  PhysicsLayers(std::vector<std::string> names, std::vector<Apart> apart)
+      : _names(std::move(names)), _apart(std::move(apart)) {}
+
+  // -1 for a name that is not a layer.
+  int LayerOf(std::string_view name) const;
+  // Throws engine::Error for a pair naming an unknown layer or more than 32 layers.
+  LayerMatrix Matrix() const;
+
+ private:
+  std::vector<std::string> _names;
+  std::vector<Apart> _apart;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,172 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::physics {
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene), hook_(scene.AddPhaseHook(FramePhase::Physics, [this] { Step(); })) {}
+
+PhysicsWorld::~PhysicsWorld() { scene_.RemovePhaseHook(hook_); }
+
+void PhysicsWorld::SetLayers(const PhysicsLayers& layers) {
+  matrix_ = layers.Matrix();
+  layers_ = layers;
+}
+
+void PhysicsWorld::Join(Collider& c) {
+  if (c.world_) return;
+  c.world_ = this;
+  c.serial_ = nextSerial_++;
+  c.slot_ = colliders_.size();
+  colliders_.push_back(&c);
+}
+
+void PhysicsWorld::Leave(Collider& c) {
+  RemoveFrom(colliders_, c);
+  c.world_ = nullptr;
+  c.serial_ = 0;
+}
+
+void PhysicsWorld::Join(Rigidbody& b) {
+  if (b.world_) return;
+  b.world_ = this;
+  b.slot_ = bodies_.size();
+  bodies_.push_back(&b);
+}
+
+void PhysicsWorld::Leave(Rigidbody& b) {
+  RemoveFrom(bodies_, b);
+  b.world_ = nullptr;
+}
+
+void PhysicsWorld::Step() {
+  Integrate(Time::DeltaTime());
+  GatherProxies();
+  Sweep();
+  CollectEntered();
+  SendEntered();
+}
+
+void PhysicsWorld::Integrate(float dt) {
+  if (dt <= 0) return;
+  for (Rigidbody* b : bodies_) {
+    if (b->_isKinematic) continue;
+    Transform& t = b->GetTransform();
+    // Exact for a constant acceleration, so a fall matches ½gt² at any frame rate.
+    const vec3 a = b->_useGravity ? Gravity : vec3(0);
+    t.SetPosition(t.Position() + (b->_velocity + 0.5f * a * dt) * dt);
+    b->_velocity += a * dt;
+    const float speed = glm::length(b->_angularVelocity);
+    if (speed > 0)
+      t.SetRotation(glm::angleAxis(speed * dt, b->_angularVelocity / speed) * t.Rotation());
+  }
+}
+
+void PhysicsWorld::GatherProxies() {
+  bodyOwners_.clear();
+  for (Rigidbody* b : bodies_) bodyOwners_.emplace_back(&b->GetGameObject(), b);
+  std::sort(bodyOwners_.begin(), bodyOwners_.end());
+  proxies_.clear();
+  for (Collider* c : colliders_) {
+    Shape shape = c->WorldShape();
+    const Aabb bounds = Bounds(shape);
+    proxies_.push_back({c, c->serial_, &c->GetGameObject(), BodyAbove(c->GetGameObject()),
+                        c->_layer, shape, bounds});
+  }
+}
+
+const Rigidbody* PhysicsWorld::BodyAbove(const GameObject& object) const {
+  for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+    const GameObject* o = &t->GetGameObject();
+    auto it = std::lower_bound(bodyOwners_.begin(), bodyOwners_.end(), o,
+                               [](const auto& entry, const GameObject* key) { return entry.first < key; });
+    if (it != bodyOwners_.end() && it->first == o) return it->second;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::Sweep() {
+  // Sort and sweep along the axis on which the volumes spread most: each volume is compared
+  // only with those whose extent on that axis overlaps its own.
+  overlaps_.clear();
+  const size_t n = proxies_.size();
+  if (n < 2) return;
+  vec3 sum(0), sumSq(0);
+  for (const Proxy& p : proxies_) {
+    const vec3 c = 0.5f * (p.bounds.min + p.bounds.max);
+    sum += c;
+    sumSq += c * c;
+  }
+  const vec3 variance = sumSq / float(n) - (sum / float(n)) * (sum / float(n));
+  const int axis = variance.x >= variance.y ? (variance.x >= variance.z ? 0 : 2) : (variance.y >= variance.z ? 1 : 2);
+
+  sweep_.clear();
+  for (size_t i = 0; i < n; ++i)
+    sweep_.push_back({proxies_[i].bounds.min[axis], proxies_[i].bounds.max[axis], static_cast<std::uint32_t>(i)});
+  std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& a, const SweepEntry& b) { return a.min < b.min; });
+  for (size_t i = 0; i < n; ++i)
+    for (size_t j = i + 1; j < n && sweep_[j].min <= sweep_[i].max; ++j) Consider(sweep_[i].proxy, sweep_[j].proxy);
+}
+
+void PhysicsWorld::Consider(std::uint32_t i, std::uint32_t j) {
+  const Proxy& a = proxies_[i];
+  const Proxy& b = proxies_[j];
+  if (!a.body && !b.body) return;
+  if (a.object == b.object || (a.body && a.body == b.body)) return;
+  if (!matrix_.Meet(a.layer, b.layer)) return;
+  if (!a.bounds.Overlaps(b.bounds) || !Overlaps(a.shape, b.shape)) return;
+  if (a.serial < b.serial)
+    overlaps_.push_back({{a.serial, b.serial}, i, j});
+  else
+    overlaps_.push_back({{b.serial, a.serial}, j, i});
+}
+
+void PhysicsWorld::CollectEntered() {
+  std::sort(overlaps_.begin(), overlaps_.end(), [](const Overlap& a, const Overlap& b) { return a.key < b.key; });
+  entered_.clear();
+  // Both lists are sorted: one merge walk finds the pairs that were not there before.
+  auto before = previous_.begin();
+  for (const Overlap& o : overlaps_) {
+    while (before != previous_.end() && *before < o.key) ++before;
+    if (before != previous_.end() && *before == o.key) continue;
+    const Proxy& low = proxies_[o.low];
+    const Proxy& high = proxies_[o.high];
+    entered_.push_back({Ref<Collider>(low.collider), Ref<Collider>(high.collider), low.serial, high.serial});
+  }
+  previous_.clear();
+  for (const Overlap& o : overlaps_) previous_.push_back(o.key);
+}
+
+void PhysicsWorld::SendEntered() {
+  // Handlers may disable volumes, deactivate objects or add components: every call first
+  // checks that both volumes are still in the world as they were when the pair was found.
+  for (const Entered& e : entered_) {
+    Deliver(e, e.a, e.b);
+    Deliver(e, e.b, e.a);
+  }
+  entered_.clear();
+}
+
+bool PhysicsWorld::StillIn(const Ref<Collider>& c, std::uint64_t serial) {
+  const Collider* p = c.Get();
+  return p && p->serial_ == serial;
+}
+
+void PhysicsWorld::Deliver(const Entered& e, const Ref<Collider>& to, const Ref<Collider>& other) {
+  auto bothIn = [&] { return StillIn(e.a, e.serialA) && StillIn(e.b, e.serialB); };
+  if (!bothIn()) return;
+  const GameObject& object = to->GetGameObject();
+  const size_t count = object.Components().size();
+  for (size_t i = 0; i < count && bothIn(); ++i) {
+    Component* c = object.Components()[i].get();
+    if (c->IsActiveAndEnabled()) Guarded([&] { c->OnTriggerEnter(*other); });
+  }
+}
+
+}  // namespace engine::physics

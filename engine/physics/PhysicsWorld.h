@@ -1,0 +1,110 @@
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Shapes.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace engine::physics {
+
+class Collider;
+class Rigidbody;
+
+// The contact detection and body motion of one scene (scene.Service<PhysicsWorld>()). In the
+// scene's physics phase, dynamic bodies move first; then every pair of volumes that meet and
+// began to overlap since the previous step sends OnTriggerEnter to the components of both
+// objects. A pair meets when its layers meet, it is not on one object or one body, and at
+// least one side has a body on its object or an ancestor.
+class PhysicsWorld {
+ public:
+  static constexpr vec3 Gravity{0, -9.81f, 0};
+
+  explicit PhysicsWorld(Scene& scene);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // Throws engine::Error for layers that do not make a matrix; the old one stays then.
+  void SetLayers(const PhysicsLayers& layers);
+  const PhysicsLayers& Layers() const { return layers_; }
+  const LayerMatrix& Matrix() const { return matrix_; }
+
+  // One physics step over Time::DeltaTime(); the scene runs it in its physics phase.
+  void Step();
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+
+  struct Proxy {
+    Collider* collider;
+    std::uint64_t serial;
+    const GameObject* object;
+    const Rigidbody* body;  // the nearest body at or above the volume's object
+    int layer;
+    Shape shape;
+    Aabb bounds;
+  };
+  struct SweepEntry {
+    float min, max;
+    std::uint32_t proxy;
+  };
+  struct PairKey {
+    std::uint64_t low, high;  // serials, low first
+    auto operator<=>(const PairKey&) const = default;
+  };
+  struct Overlap {
+    PairKey key;
+    std::uint32_t low, high;  // proxies of the two serials
+  };
+  struct Entered {
+    Ref<Collider> a, b;
+    std::uint64_t serialA, serialB;
+  };
+
+  template <class T>
+  static void RemoveFrom(std::vector<T*>& list, T& item) {
+    list[item.slot_] = list.back();
+    list[item.slot_]->slot_ = item.slot_;
+    list.pop_back();
+  }
+  void Join(Collider& c);
+  void Leave(Collider& c);
+  void Join(Rigidbody& b);
+  void Leave(Rigidbody& b);
+
+  void Integrate(float dt);
+  void GatherProxies();
+  const Rigidbody* BodyAbove(const GameObject& object) const;
+  void Sweep();
+  void Consider(std::uint32_t i, std::uint32_t j);
+  void CollectEntered();
+  void SendEntered();
+  static bool StillIn(const Ref<Collider>& c, std::uint64_t serial);
+  static void Deliver(const Entered& e, const Ref<Collider>& to, const Ref<Collider>& other);
+
+  Scene& scene_;
+  int hook_;
+  PhysicsLayers layers_;
+  LayerMatrix matrix_;
+  std::uint64_t nextSerial_ = 1;
+  std::vector<Collider*> colliders_;
+  std::vector<Rigidbody*> bodies_;
+  // Reused every step, so a warm world allocates nothing.
+  std::vector<std::pair<const GameObject*, const Rigidbody*>> bodyOwners_;
+  std::vector<Proxy> proxies_;
+  std::vector<SweepEntry> sweep_;
+  std::vector<Overlap> overlaps_;
+  std::vector<PairKey> previous_;
+  std::vector<Entered> entered_;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine::physics {
+
+// The largest axis of the lossy scale scales the radius.
+class SphereCollider : public Collider {
+ public:
+  float Radius() const { return _radius; }
+  void SetRadius(float radius) { _radius = radius; }
+  Shape WorldShape() const override;
+
+ private:
+  float _radius = 0.5f;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/support/SceneFixture.h"
+
+using namespace engine;
+using namespace engine::physics;
+
+namespace {
+
+// Writes down every contact its object gets.
+class Recorder : public Component {
+ public:
+  void OnTriggerEnter(Component& other) override {
+    hits.push_back(&other);
+    if (onHit) onHit(other);
+  }
+  std::vector<Component*> hits;
+  std::function<void(Component&)> onHit;
+};
+
+class PhysicsWorldTest : public testing_support::SceneFixture {
+ protected:
+  struct Volume {
+    GameObject* object;
+    SphereCollider* sphere;
+    Recorder* recorder;
+  };
+  Volume Sphere(const char* name, vec3 at, float radius = 0.5f, bool body = true, int layer = 0) {
+    GameObject& go = scene->CreateObject(name);
+    go.GetTransform().SetPosition(at);
+    auto& s = go.AddComponent<SphereCollider>();
+    s.SetRadius(radius);
+    s.SetLayer(layer);
+    if (body) go.AddComponent<Rigidbody>().SetKinematic(true);
+    return {&go, &s, &go.AddComponent<Recorder>()};
+  }
+};
+
+TEST_F(PhysicsWorldTest, EntersOncePerOverlapAndAgainAfterSeparating) {
+  Volume a = Sphere("a", {0, 0, 0});
+  Volume b = Sphere("b", {5, 0, 0}, 0.5f, false);
+  Frames(1);
+  EXPECT_TRUE(a.recorder->hits.empty());
+
+  b.object->GetTransform().SetPosition({0.8f, 0, 0});
+  Frames(1);
+  ASSERT_EQ(a.recorder->hits.size(), 1u);
+  ASSERT_EQ(b.recorder->hits.size(), 1u);
+  EXPECT_EQ(a.recorder->hits[0], b.sphere);  // each side hears of the other's volume
+  EXPECT_EQ(b.recorder->hits[0], a.sphere);
+
+  Frames(5);  // still overlapping: nothing new
+  EXPECT_EQ(a.recorder->hits.size(), 1u);
+
+  b.object->GetTransform().SetPosition({3, 0, 0});
+  Frames(1);
+  b.object->GetTransform().SetPosition({0.5f, 0, 0});
+  Frames(1);
+  EXPECT_EQ(a.recorder->hits.size(), 2u);
+  EXPECT_EQ(b.recorder->hits.size(), 2u);
+}
+
+TEST_F(PhysicsWorldTest, EveryComponentOfBothObjectsHearsIt) {
+  Volume a = Sphere("a", {0, 0, 0});
+  Volume b = Sphere("b", {0.5f, 0, 0});
+  auto& second = a.object->AddComponent<Recorder>();
+  Frames(1);
+  EXPECT_EQ(a.recorder->hits, std::vector<Component*>{b.sphere});
+  EXPECT_EQ(second.hits, std::vector<Component*>{b.sphere});
+  EXPECT_EQ(b.recorder->hits, std::vector<Component*>{a.sphere});
+}
+
+TEST_F(PhysicsWorldTest, APairNeedsABodyOnEitherSideOrAbove) {
+  Volume a = Sphere("a", {0, 0, 0}, 0.5f, false);
+  Volume b = Sphere("b", {0.5f, 0, 0}, 0.5f, false);
+  Frames(2);
+  EXPECT_TRUE(a.recorder->hits.empty());
+
+  // A body on a parent makes its children's volumes eligible.
+  GameObject& parent = scene->CreateObject("parent");
+  parent.AddComponent<Rigidbody>().SetKinematic(true);
+  b.object->GetTransform().SetParent(&parent.GetTransform());
+  Frames(1);
+  EXPECT_EQ(a.recorder->hits.size(), 1u);
+}
+
+TEST_F(PhysicsWorldTest, VolumesOfOneObjectOrOneBodyDoNotMeet) {
+  Volume a = Sphere("a", {0, 0, 0});
+  a.object->AddComponent<BoxCollider>();
+  GameObject& child = scene->CreateObject("child", &a.object->GetTransform());
+  child.AddComponent<SphereCollider>();
+  Frames(2);
+  EXPECT_TRUE(a.recorder->hits.empty());
+}
+
+TEST_F(PhysicsWorldTest, LayersApartDoNotMeet) {
+  const PhysicsLayers layers({"Default", "Humans", "Gates"}, {{"Humans", "Humans"}});
+  scene->Service<PhysicsWorld>().SetLayers(layers);
+  EXPECT_EQ(layers.LayerOf("Gates"), 2);
+  EXPECT_EQ(layers.LayerOf("Nope"), -1);
+
+  Volume h1 = Sphere("h1", {0, 0, 0}, 0.5f, true, 1);
+  Sphere("h2", {0.3f, 0, 0}, 0.5f, true, 1);
+  Volume gate = Sphere("gate", {-0.3f, 0, 0}, 0.5f, false, 2);
+  Frames(1);
+  EXPECT_EQ(h1.recorder->hits, std::vector<Component*>{gate.sphere});
+  EXPECT_EQ(gate.recorder->hits.size(), 2u);
+
+  // A pair naming an unknown layer is refused and the matrix in force stays.
+  EXPECT_THROW(scene->Service<PhysicsWorld>().SetLayers(PhysicsLayers({"A"}, {{"A", "B"}})), Error);
+  EXPECT_FALSE(scene->Service<PhysicsWorld>().Matrix().Meet(1, 1));
+  EXPECT_FALSE(scene->Service<PhysicsWorld>().Matrix().Meet(0, 32));
+}
+
+TEST_F(PhysicsWorldTest, DisablingAVolumeEndsItsOverlaps) {
+  Volume a = Sphere("a", {0, 0, 0});
+  Volume b = Sphere("b", {5, 0, 0});
+  b.sphere->SetEnabled(false);
+  b.object->GetTransform().SetPosition({0.5f, 0, 0});
+  Frames(2);
+  EXPECT_TRUE(a.recorder->hits.empty());  // a disabled volume does not enter
+
+  b.sphere->SetEnabled(true);
+  Frames(2);
+  EXPECT_EQ(a.recorder->hits.size(), 1u);
+
+  // Switched off and on again while still overlapping: it enters again.
+  b.sphere->SetEnabled(false);
+  b.sphere->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(a.recorder->hits.size(), 2u);
+
+  b.object->SetActive(false);
+  Frames(1);
+  b.object->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(a.recorder->hits.size(), 3u);
+}
+
+TEST_F(PhysicsWorldTest, AHandlerThatSwitchesVolumesOffStopsTheirOtherContacts) {
+  // Two gates side by side, one volume entering both in one frame: the first gate to hear of
+  // it switches the other gate's volume off, as a pair of gates does.
+  Volume human = Sphere("human", {0, 0, 0});
+  Volume left = Sphere("left", {-0.4f, 0, 0}, 0.5f, false);
+  Volume right = Sphere("right", {0.4f, 0, 0}, 0.5f, false);
+  left.recorder->onHit = [&](Component&) { right.sphere->SetEnabled(false); };
+  Frames(1);
+  EXPECT_EQ(left.recorder->hits.size(), 1u);
+  EXPECT_TRUE(right.recorder->hits.empty());
+  EXPECT_EQ(human.recorder->hits, std::vector<Component*>{left.sphere});
+}
+
+TEST_F(PhysicsWorldTest, AThrowingHandlerEndsOnlyItsOwnCall) {
+  LogCapture log;
+  Volume a = Sphere("a", {0, 0, 0});
+  Sphere("b", {0.5f, 0, 0});
+  a.recorder->onHit = [](Component&) { throw Error("handler failed"); };
+  auto& after = a.object->AddComponent<Recorder>();
+  Frames(1);
+  EXPECT_TRUE(log.Contains("handler failed"));
+  EXPECT_EQ(after.hits.size(), 1u);
+}
+
+TEST_F(PhysicsWorldTest, ScaleAndRotationShapeTheVolumes) {
+  // A sphere of radius 0.5 under a parent scaled by 3 reaches 1.5.
+  GameObject& parent = scene->CreateObject("parent");
+  parent.GetTransform().SetLocalScale(vec3(1, 3, 1));
+  Volume a = Sphere("a", {0, 0, 0});
+  a.object->GetTransform().SetParent(&parent.GetTransform(), false);
+  Volume far = Sphere("far", {1.8f, 0, 0}, 0.4f, false);
+  Frames(1);
+  EXPECT_EQ(a.recorder->hits, std::vector<Component*>{far.sphere});
+
+  // A thin long box reaches the probe only once turned towards it.
+  GameObject& beam = scene->CreateObject("beam");
+  beam.GetTransform().SetPosition({10, 0, 0});
+  beam.AddComponent<BoxCollider>().SetSize({0.2f, 4, 0.2f});
+  beam.AddComponent<Rigidbody>().SetKinematic(true);
+  Volume probe = Sphere("probe", {11.8f, 0, 0}, 0.2f, false);
+  Frames(1);
+  EXPECT_TRUE(probe.recorder->hits.empty());
+  beam.GetTransform().SetEulerAngles({0, 0, 90});
+  Frames(1);
+  EXPECT_EQ(probe.recorder->hits.size(), 1u);
+
+  // A capsule along x, scaled along x, reaches further.
+  GameObject& cap = scene->CreateObject("cap");
+  cap.GetTransform().SetPosition({20, 0, 0});
+  auto& capsule = cap.AddComponent<CapsuleCollider>();
+  capsule.SetDirection(0);
+  capsule.SetHeight(2);
+  capsule.SetRadius(0.25f);
+  cap.AddComponent<Rigidbody>().SetKinematic(true);
+  Volume tip = Sphere("tip", {22.5f, 0, 0}, 0.3f, false);
+  Frames(1);
+  EXPECT_TRUE(tip.recorder->hits.empty());
+  cap.GetTransform().SetLocalScale(vec3(2.5f, 1, 1));
+  Frames(1);
+  EXPECT_EQ(tip.recorder->hits.size(), 1u);
+}
+
+TEST_F(PhysicsWorldTest, DynamicBodiesFallAndSpin) {
+  GameObject& go = scene->CreateObject("falling");
+  go.GetTransform().SetPosition({0, 10, 0});
+  auto& body = go.AddComponent<Rigidbody>();
+  body.SetVelocity({2, 0, 0});
+  body.SetAngularVelocity({0, glm::pi<float>() / 2, 0});  // a quarter turn per second
+  GameObject& held = scene->CreateObject("held");
+  held.GetTransform().SetPosition({0, 10, 0});
+  auto& kinematic = held.AddComponent<Rigidbody>();
+  kinematic.SetKinematic(true);
+  kinematic.SetVelocity({1, 1, 1});
+
+  Seconds(1);
+  const vec3 p = go.GetTransform().Position();
+  EXPECT_NEAR(p.x, 2, 1e-3f);
+  EXPECT_NEAR(p.y, 10 - 0.5f * 9.81f, 1e-2f);
+  EXPECT_NEAR(body.Velocity().y, -9.81f, 1e-2f);
+  EXPECT_NEAR(glm::distance(go.GetTransform().Forward(), vec3(1, 0, 0)), 0, 1e-3f);
+  EXPECT_EQ(held.GetTransform().Position(), vec3(0, 10, 0));
+
+  body.SetUseGravity(false);
+  body.SetVelocity({0, 0, 0});
+  Time::SetTimeScale(0);
+  Frames(10);
+  Time::SetTimeScale(1);
+  EXPECT_NEAR(go.GetTransform().Position().y, p.y, 1e-5f);
+}
+
+}  // namespace
