@@ -25,10 +25,12 @@ void PhysicsWorld::Join(Collider& c) {
   c.serial_ = nextSerial_++;
   c.slot_ = colliders_.size();
   colliders_.push_back(&c);
+  membershipChanged_ = true;
 }
 
 void PhysicsWorld::Leave(Collider& c) {
   RemoveFrom(colliders_, c);
+  membershipChanged_ = true;
   c.world_ = nullptr;
   c.serial_ = 0;
 }
@@ -68,10 +70,27 @@ void PhysicsWorld::Integrate(float dt) {
   }
 }
 
+namespace {
+size_t Slot(const GameObject* object, size_t mask) {
+  return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+}  // namespace
+
+void PhysicsWorld::IndexBodies() {
+  size_t size = 16;
+  while (size < 2 * bodies_.size()) size *= 2;
+  bodyTable_.assign(size, {nullptr, nullptr});
+  const size_t mask = size - 1;
+  for (Rigidbody* b : bodies_) {
+    const GameObject* o = &b->GetGameObject();
+    size_t i = Slot(o, mask);
+    while (bodyTable_[i].first) i = (i + 1) & mask;
+    bodyTable_[i] = {o, b};
+  }
+}
+
 void PhysicsWorld::GatherProxies() {
-  bodyOwners_.clear();
-  for (Rigidbody* b : bodies_) bodyOwners_.emplace_back(&b->GetGameObject(), b);
-  std::sort(bodyOwners_.begin(), bodyOwners_.end());
+  IndexBodies();
   proxies_.clear();
   for (Collider* c : colliders_) {
     Shape shape = c->WorldShape();
@@ -82,11 +101,11 @@ void PhysicsWorld::GatherProxies() {
 }
 
 const Rigidbody* PhysicsWorld::BodyAbove(const GameObject& object) const {
+  const size_t mask = bodyTable_.size() - 1;
   for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
     const GameObject* o = &t->GetGameObject();
-    auto it = std::lower_bound(bodyOwners_.begin(), bodyOwners_.end(), o,
-                               [](const auto& entry, const GameObject* key) { return entry.first < key; });
-    if (it != bodyOwners_.end() && it->first == o) return it->second;
+    for (size_t i = Slot(o, mask); bodyTable_[i].first; i = (i + 1) & mask)
+      if (bodyTable_[i].first == o) return bodyTable_[i].second;
   }
   return nullptr;
 }
@@ -106,12 +125,34 @@ void PhysicsWorld::Sweep() {
   const vec3 variance = sumSq / float(n) - (sum / float(n)) * (sum / float(n));
   const int axis = variance.x >= variance.y ? (variance.x >= variance.z ? 0 : 2) : (variance.y >= variance.z ? 1 : 2);
 
+  if (membershipChanged_ || order_.size() != n) {
+    order_.resize(n);
+    for (size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(i);
+    membershipChanged_ = false;
+  }
   sweep_.clear();
-  for (size_t i = 0; i < n; ++i)
-    sweep_.push_back({proxies_[i].bounds.min[axis], proxies_[i].bounds.max[axis], static_cast<std::uint32_t>(i)});
-  std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& a, const SweepEntry& b) { return a.min < b.min; });
+  for (std::uint32_t i : order_) sweep_.push_back({proxies_[i].bounds.min[axis], proxies_[i].bounds.max[axis], i});
+  SortSweep();
+  for (size_t i = 0; i < n; ++i) order_[i] = sweep_[i].proxy;
   for (size_t i = 0; i < n; ++i)
     for (size_t j = i + 1; j < n && sweep_[j].min <= sweep_[i].max; ++j) Consider(sweep_[i].proxy, sweep_[j].proxy);
+}
+
+void PhysicsWorld::SortSweep() {
+  // Insertion sort while the order is nearly right; past a linear budget of moves the rest
+  // goes to a general sort, so a scrambled order never costs quadratic time.
+  size_t budget = 4 * sweep_.size() + 64;
+  for (size_t i = 1; i < sweep_.size(); ++i) {
+    const SweepEntry x = sweep_[i];
+    size_t j = i;
+    for (; j > 0 && sweep_[j - 1].min > x.min; --j) sweep_[j] = sweep_[j - 1];
+    sweep_[j] = x;
+    if (i - j > budget) {
+      std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& a, const SweepEntry& b) { return a.min < b.min; });
+      return;
+    }
+    budget -= i - j;
+  }
 }
 
 void PhysicsWorld::Consider(std::uint32_t i, std::uint32_t j) {

@@ -82,9 +82,11 @@ class PhysicsWorld {
   void Leave(Rigidbody& b);
 
   void Integrate(float dt);
+  void IndexBodies();
   void GatherProxies();
   const Rigidbody* BodyAbove(const GameObject& object) const;
   void Sweep();
+  void SortSweep();
   void Consider(std::uint32_t i, std::uint32_t j);
   void CollectEntered();
   void SendEntered();
@@ -99,9 +101,13 @@ class PhysicsWorld {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   // Reused every step, so a warm world allocates nothing.
-  std::vector<std::pair<const GameObject*, const Rigidbody*>> bodyOwners_;
+  std::vector<std::pair<const GameObject*, const Rigidbody*>> bodyTable_;  // open addressing
   std::vector<Proxy> proxies_;
   std::vector<SweepEntry> sweep_;
+  // The sweep order of the previous step: volumes move little between steps, so sorting
+  // from it costs about one pass. Any join or leave starts it afresh.
+  std::vector<std::uint32_t> order_;
+  bool membershipChanged_ = true;
   std::vector<Overlap> overlaps_;
   std::vector<PairKey> previous_;
   std::vector<Entered> entered_;
