@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::data {
+
+// The scene file a scene was loaded from (a per-scene service): {"objects": [...], ...settings}.
+class SceneFile {
+ public:
+  explicit SceneFile(Scene&) {}
+  const std::string& FileName() const { return fileName_; }
+  // The top-level keys other than "objects" ("sky", "light", ...), for the modules that use them.
+  const nlohmann::json& Settings() const { return settings_; }
+
+ private:
+  friend bool LoadSceneFromJson(Scene&, const nlohmann::json&, std::string);
+  std::string fileName_;
+  nlohmann::json settings_ = nlohmann::json::object();
+};
+
+// Loads the scene file into `scene`: builds every root dormant, resolves references, then wakes
+// the roots in file order. A broken object is left out; false, after logging, when the file
+// itself is unusable.
+bool LoadScene(Scene& scene, std::string_view relativePath);
+// The same from inline JSON; `fileName` is used in messages.
+bool LoadSceneFromJson(Scene& scene, const nlohmann::json& json, std::string fileName);
+
+}  // namespace engine::data
