@@ -13,12 +13,11 @@ TweenRunner::TweenRunner(Scene& scene)
 TweenRunner::~TweenRunner() {
   scene_.RemovePhaseHook(hook_);
   for (auto& t : running_) t->Release();
-  for (auto& t : joining_) t->Release();
 }
 
 Tween TweenRunner::Add(std::shared_ptr<TweenState> tween) {
   if (!tween) throw Error("A null tween cannot run.");
-  joining_.push_back(tween);
+  running_.push_back(tween);
   return Tween(std::move(tween));
 }
 
@@ -26,19 +25,14 @@ void TweenRunner::Kill(const void* target) {
   if (!target) return;
   for (auto& t : running_)
     if (t->Target() == target) t->Kill();
-  for (auto& t : joining_)
-    if (t->Target() == target) t->Kill();
 }
 
 void TweenRunner::Advance(float deltaTime) {
-  for (auto& t : joining_) running_.push_back(std::move(t));
-  joining_.clear();
-
   if (deltaTime > 0) {
-    // Callbacks only add to joining_, so the list stays put under the loop.
+    // Tweens added by callbacks land past `count`: they first move in the next step.
     const size_t count = running_.size();
     for (size_t i = 0; i < count; ++i) {
-      TweenState& t = *running_[i];
+      TweenState& t = *running_[i];  // the pointee: the list may grow under the callbacks
       if (t.InSequence() || !t.IsRunning()) continue;
       bool stepped = false;
       Guarded([&] {

@@ -32,7 +32,6 @@ class TweenRunner {
   Scene& scene_;
   int hook_;
   std::vector<std::shared_ptr<TweenState>> running_;
-  std::vector<std::shared_ptr<TweenState>> joining_;
 };
 
 }  // namespace engine::tween

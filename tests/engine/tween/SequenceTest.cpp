@@ -51,31 +51,36 @@ TEST_F(Sequences, PartsPlayInTimelineOrderAndTheSequenceIsLinear) {
 TEST_F(Sequences, LoopsReplayOrReverseTheTimeline) {
   struct Case {
     LoopType type;
-    float atOneAndAQuarter, atEnd;
-    int callbacks;  // a yoyo passes its end callback once, turning there
+    float atOnePointTwo, atEnd;
+    int startCalls, endCalls;  // a yoyo passes its end callback once, turning there
   };
-  for (Case c : {Case{LoopType::Restart, 0.25f, 1, 2}, Case{LoopType::Yoyo, 0.75f, 0, 1}}) {
+  for (Case c : {Case{LoopType::Restart, 0.2f, 1, 2, 2}, Case{LoopType::Yoyo, 0.8f, 0, 2, 1}}) {
     a = 0;
-    int calls = 0, completions = 0;
+    int startCalls = 0, endCalls = 0, completions = 0;
     Sequence s = NewSequence();
-    s.Append(Linear(a, 1, 1)).AppendCallback([&] { ++calls; });
+    s.AppendCallback([&] { ++startCalls; }).Append(Linear(a, 1, 1)).AppendCallback([&] { ++endCalls; });
     s.SetLoops(2, c.type).OnComplete([&] { ++completions; });
-    Frames(5, 0.25f);
-    EXPECT_FLOAT_EQ(a, c.atOneAndAQuarter) << static_cast<int>(c.type);
-    Frames(5, 0.25f);
+    // Steps that do not meet the turn exactly: the new cycle begins between two frames.
+    Frames(4, 0.3f);
+    EXPECT_NEAR(a, c.atOnePointTwo, 1e-5f) << static_cast<int>(c.type);
+    Frames(3, 0.3f);
     EXPECT_FLOAT_EQ(a, c.atEnd) << static_cast<int>(c.type);
-    EXPECT_EQ(calls, c.callbacks) << static_cast<int>(c.type);
+    EXPECT_EQ(startCalls, c.startCalls) << static_cast<int>(c.type);
+    EXPECT_EQ(endCalls, c.endCalls) << static_cast<int>(c.type);
     EXPECT_EQ(completions, 1);
   }
 }
 
 TEST_F(Sequences, KilledOrWithADestroyedPartTheRestStaysPut) {
   GameObject& go = scene->CreateObject("Hand");
+  int moves = 0;
   Sequence s = NewSequence();
-  s.Append(LocalMoveTo(go.GetTransform(), {0, 0, 2}, 1).SetEase(Ease::Linear)).Append(Linear(a, 1, 1));
+  s.Append(LocalMoveTo(go.GetTransform(), {0, 0, 2}, 1).SetEase(Ease::Linear).OnUpdate([&] { ++moves; }))
+      .Append(Linear(a, 1, 1));
   Frames(2, 0.25f);
   scene->Destroy(go);
-  Frames(4, 0.25f);  // the move is gone with its object; the sequence goes on to the next part
+  Frames(4, 0.25f);  // the object goes at the end of the first of these frames, the move with it
+  EXPECT_EQ(moves, 3);
   EXPECT_FLOAT_EQ(a, 0.5f);
   s.Kill();
   Frames(4, 0.25f);

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
+namespace engine::audio {
+
+// A sound: 16-bit PCM, mono or stereo, read from a WAV file under the assets folder. A clip
+// whose file is missing or unreadable stays empty and plays nothing.
+class AudioClip {
+ public:
+  static void Reflect(data::TypeBuilder<AudioClip>& b);
+
+  AudioClip();
+
+  // The WAV file, relative to the assets folder ("sounds/click.wav").
+  const std::string& File() const { return _file; }
+  void SetFile(std::string file) { _file = std::move(file); }
+
+  // Reads File() from `assetsFolder`; on failure logs a warning, leaves the clip empty and
+  // returns false. Any WAV encoding SDL reads is converted; more than two channels become two.
+  bool Load(const std::filesystem::path& assetsFolder);
+  // Samples interleaved by channel; throws engine::Error for a shape that cannot be played.
+  void SetSamples(int channels, int sampleRate, std::vector<std::int16_t> samples);
+
+  bool Empty() const { return samples_.empty(); }
+  int Channels() const { return channels_; }
+  int SampleRate() const { return sampleRate_; }
+  const std::vector<std::int16_t>& Samples() const { return samples_; }
+  float Length() const;  // seconds
+  // New whenever the samples change, so a backend can cache what it made from them.
+  std::uint64_t Id() const { return id_; }
+
+ private:
+  void Empty(const std::string& why);
+
+  std::string _file;
+  int channels_ = 1;
+  int sampleRate_ = 44100;
+  std::vector<std::int16_t> samples_;
+  std::uint64_t id_;
+};
+
+}  // namespace engine::audio

@@ -1,0 +1,182 @@
+#include "engine/track/SampledTrack.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine::track {
+namespace {
+
+// Control points closer than this are one point: a repeated point would stall the curve.
+constexpr float DuplicateDistance = 1e-5f;
+// Below this sine of the angle between forward and the local up, the projected up is too
+// unsteady to use and the previous frame's up is carried on instead.
+constexpr float VerticalLimit = 0.01f;
+
+vec3 OnPlane(vec3 v, vec3 normal) { return v - glm::dot(v, normal) * normal; }
+
+int SamplesFor(float chord) {
+  const float wanted = std::ceil(chord / SampledTrack::SampleSpacing);
+  if (!(wanted > SampledTrack::MinSamplesPerSegment)) return SampledTrack::MinSamplesPerSegment;
+  return wanted < SampledTrack::MaxSamplesPerSegment ? static_cast<int>(wanted) : SampledTrack::MaxSamplesPerSegment;
+}
+
+float SquaredDistanceToBox(vec3 min, vec3 max, vec3 p) {
+  const vec3 d = glm::max(glm::max(min - p, p - max), vec3(0));
+  return glm::dot(d, d);
+}
+
+}  // namespace
+
+SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> rolls, bool closed) {
+  std::vector<vec3> kept;
+  std::vector<float> keptRolls;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (!kept.empty() && glm::distance(points[i], kept.back()) <= DuplicateDistance) continue;
+    kept.push_back(points[i]);
+    keptRolls.push_back(i < rolls.size() ? rolls[i] : 0.0f);
+  }
+  if (closed && kept.size() > 1 && glm::distance(kept.back(), kept.front()) <= DuplicateDistance) {
+    kept.pop_back();
+    keptRolls.pop_back();
+  }
+  if (kept.size() < 2) {
+    TrackFrame only;
+    if (!kept.empty()) only.position = kept.front();
+    _frames.push_back(only);
+    _parameters.push_back({0, 0});
+    _positions.push_back(only.position);
+    return;
+  }
+
+  _curve = CatmullRom(kept, closed);
+  const int segments = _curve.SegmentCount();
+  const size_t pointCount = kept.size();
+  vec3 baseUp{0};  // the previous frame's up before its roll
+  auto add = [&](int segment, float t, float roll) {
+    const bool first = _frames.empty();
+    TrackFrame f;
+    f.position = _curve.Position(segment, t);
+    const vec3 d = _curve.Derivative(segment, t);
+    const float speed = glm::length(d);
+    f.forward = speed > 1e-6f ? d / speed : (first ? math::Forward : _frames.back().forward);
+    // The local up projected across the track, keeping the side it was on: past a vertical
+    // climb the projection turns over, and the frame must not turn with it.
+    vec3 up = OnPlane(math::Up, f.forward);
+    if (glm::length(up) < VerticalLimit)
+      up = OnPlane(first ? -math::Forward : baseUp, f.forward);
+    else if (!first && glm::dot(up, baseUp) < 0)
+      up = -up;
+    baseUp = glm::normalize(up);
+    f.right = glm::normalize(glm::cross(glm::angleAxis(roll * math::Deg2Rad, f.forward) * baseUp, f.forward));
+    f.up = glm::cross(f.forward, f.right);
+    f.distance = first ? 0.0 : _frames.back().distance + glm::distance(f.position, _frames.back().position);
+    _frames.push_back(f);
+    _parameters.push_back({segment, t});
+    _positions.push_back(f.position);
+  };
+  for (int s = 0; s < segments; ++s) {
+    const float from = keptRolls[static_cast<size_t>(s)];
+    const float to = keptRolls[static_cast<size_t>(s + 1) % pointCount];
+    const int n = SamplesFor(glm::distance(_curve.Position(s, 0), _curve.Position(s, 1)));
+    for (int k = 0; k < n; ++k) {
+      const float t = static_cast<float>(k) / static_cast<float>(n);
+      add(s, t, from + (to - from) * t);
+    }
+  }
+  add(segments - 1, 1.0f, keptRolls[static_cast<size_t>(segments) % pointCount]);
+  BuildChunks();
+}
+
+void SampledTrack::BuildChunks() {
+  for (int first = 0; first < PieceCount(); first += PiecesPerChunk) {
+    const int last = std::min(first + PiecesPerChunk, PieceCount());  // sample index, inclusive
+    Box box{_positions[static_cast<size_t>(first)], _positions[static_cast<size_t>(first)]};
+    for (int i = first + 1; i <= last; ++i) {
+      box.min = glm::min(box.min, _positions[static_cast<size_t>(i)]);
+      box.max = glm::max(box.max, _positions[static_cast<size_t>(i)]);
+    }
+    _chunks.push_back(box);
+  }
+}
+
+TrackSample SampledTrack::Evaluate(double distance) const {
+  if (_frames.size() == 1) return _frames.front();
+  distance = std::min(distance > 0 ? distance : 0.0, Length());  // also turns NaN into 0
+  const auto after = std::upper_bound(_frames.begin() + 1, _frames.end(), distance,
+                                      [](double d, const TrackFrame& f) { return d < f.distance; });
+  const size_t i = std::min(static_cast<size_t>(after - _frames.begin()), _frames.size() - 1) - 1;
+  const TrackFrame& a = _frames[i];
+  const TrackFrame& b = _frames[i + 1];
+  const double span = b.distance - a.distance;
+  const float u = span > 0 ? static_cast<float>((distance - a.distance) / span) : 0.0f;
+  const CurveParameter pa = _parameters[i], pb = _parameters[i + 1];
+  // The last sample of a segment is followed by t = 0 of the next one, which is t = 1 of this one.
+  const float tb = pb.segment == pa.segment ? pb.t : 1.0f;
+  const float t = pa.t + (tb - pa.t) * u;
+
+  TrackSample s;
+  s.position = _curve.Position(pa.segment, t);
+  const vec3 d = _curve.Derivative(pa.segment, t);
+  const float speed = glm::length(d);
+  s.forward = speed > 1e-6f ? d / speed : glm::normalize(glm::mix(a.forward, b.forward, u));
+  s.right = glm::normalize(glm::cross(OnPlane(glm::mix(a.up, b.up, u), s.forward), s.forward));
+  s.up = glm::cross(s.forward, s.right);
+  return s;
+}
+
+void SampledTrack::ConsiderPiece(int piece, vec3 point, Nearest& best) const {
+  const vec3 a = _positions[static_cast<size_t>(piece)];
+  const vec3 ab = _positions[static_cast<size_t>(piece) + 1] - a;
+  const vec3 ap = point - a;
+  const float length2 = glm::dot(ab, ab);
+  const float along = length2 > 0 ? std::clamp(glm::dot(ap, ab) / length2, 0.0f, 1.0f) : 0.0f;
+  const vec3 off = ap - ab * along;
+  const float squared = glm::dot(off, off);
+  // Ties go to the earlier piece, so the order of the visit cannot change the answer.
+  if (squared < best.squared || (squared == best.squared && piece < best.piece)) best = {squared, piece, along};
+}
+
+void SampledTrack::ConsiderChunk(int chunk, vec3 point, Nearest& best) const {
+  const int first = chunk * PiecesPerChunk;
+  const int end = std::min(first + PiecesPerChunk, PieceCount());
+  for (int piece = first; piece < end; ++piece) ConsiderPiece(piece, point, best);
+}
+
+double SampledTrack::DistanceOf(const Nearest& nearest) const {
+  if (nearest.piece < 0) return 0;  // a point with a NaN coordinate is near nothing
+  const double from = _frames[static_cast<size_t>(nearest.piece)].distance;
+  const double to = _frames[static_cast<size_t>(nearest.piece) + 1].distance;
+  return from + (to - from) * nearest.along;
+}
+
+double SampledTrack::Project(vec3 point) const {
+  if (PieceCount() < 1) return 0;
+  const int chunks = static_cast<int>(_chunks.size());
+  auto bound = [&](int c) {
+    const Box& b = _chunks[static_cast<size_t>(c)];
+    return SquaredDistanceToBox(b.min, b.max, point);
+  };
+  // The chunk with the nearest box most likely holds the answer; its best piece then rules out
+  // most other chunks by their boxes alone.
+  int start = 0;
+  float startBound = std::numeric_limits<float>::infinity();
+  for (int c = 0; c < chunks; ++c)
+    if (const float b = bound(c); b < startBound) {
+      startBound = b;
+      start = c;
+    }
+  Nearest best{std::numeric_limits<float>::infinity(), -1, 0};
+  ConsiderChunk(start, point, best);
+  for (int c = 0; c < chunks; ++c)
+    if (c != start && bound(c) <= best.squared) ConsiderChunk(c, point, best);
+  return DistanceOf(best);
+}
+
+double SampledTrack::BruteForceProject(vec3 point) const {
+  if (PieceCount() < 1) return 0;
+  Nearest best{std::numeric_limits<float>::infinity(), -1, 0};
+  for (int piece = 0; piece < PieceCount(); ++piece) ConsiderPiece(piece, point, best);
+  return DistanceOf(best);
+}
+
+}  // namespace engine::track

@@ -1,0 +1,73 @@
+#include "engine/track/Track.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+
+namespace engine::track {
+
+void Track::Awake() { Sampled(); }
+
+void Track::SetPoints(std::vector<vec3> points) {
+  _points = std::move(points);
+  _sampled.reset();
+}
+
+void Track::SetRolls(std::vector<float> rolls) {
+  _rolls = std::move(rolls);
+  _sampled.reset();
+}
+
+void Track::SetClosed(bool closed) {
+  _closed = closed;
+  _sampled.reset();
+}
+
+const SampledTrack& Track::Sampled() const {
+  if (!_sampled) _sampled.emplace(_points, _rolls, _closed);
+  return *_sampled;
+}
+
+float Track::WorldScale() const { return std::abs(GetTransform().LossyScale().x); }
+
+float Track::Length() const { return static_cast<float>(Sampled().Length()) * WorldScale(); }
+
+double Track::ToFraction(double fraction) const {
+  if (!(fraction == fraction)) return 0;  // NaN
+  if (_closed) return fraction - std::floor(fraction);
+  return std::clamp(fraction, 0.0, 1.0);
+}
+
+TrackSample Track::Evaluate(double fraction) const {
+  const SampledTrack& sampled = Sampled();
+  const TrackSample local = sampled.Evaluate(ToFraction(fraction) * sampled.Length());
+  const Transform& transform = GetTransform();
+  const quat rotation = transform.Rotation();
+  TrackSample world;
+  world.position = transform.TransformPoint(local.position);
+  world.forward = rotation * local.forward;
+  world.up = rotation * local.up;
+  world.right = rotation * local.right;
+  return world;
+}
+
+double Track::Project(vec3 worldPoint) const {
+  const SampledTrack& sampled = Sampled();
+  if (sampled.Length() <= 0) return 0;
+  return sampled.Project(GetTransform().InverseTransformPoint(worldPoint)) / sampled.Length();
+}
+
+double Track::BruteForceProject(vec3 worldPoint) const {
+  const SampledTrack& sampled = Sampled();
+  if (sampled.Length() <= 0) return 0;
+  return sampled.BruteForceProject(GetTransform().InverseTransformPoint(worldPoint)) / sampled.Length();
+}
+
+double Track::Travel(double from, float distance) const {
+  const float length = Length();
+  if (!(length > 0)) return ToFraction(from);
+  return ToFraction(from + static_cast<double>(distance) / length);
+}
+
+}  // namespace engine::track

@@ -1,0 +1,74 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine::ui {
+
+// One glyph of a font. Sizes are in ems: multiply by the font size.
+struct Glyph {
+  int index = 0;          // in the font file; 0 is the font's box for characters it lacks
+  float advance = 0;      // from this glyph's pen position to the next one's
+  vec2 quadMin{0};        // the glyph's atlas image around the pen on the baseline, y up,
+  vec2 quadMax{0};        // including the distance field's margin
+  vec2 uvMin{0};          // top-left corner of the image in the atlas (v follows the rows)
+  vec2 uvMax{0};          // bottom-right corner
+  bool visible = false;   // false for blanks and for glyphs the full atlas could not take
+};
+
+// A TrueType font and the atlas of the glyphs used so far. Glyphs are rendered on first use as
+// signed distance fields at GlyphPixels per em into one single-channel atlas of fixed size
+// (so texture coordinates never move): a texel holds SdfEdge on the outline and rises (inside)
+// or falls (outside) by SdfEdge / SdfSpread per pixel at that size. Version() grows whenever a
+// glyph is added, for the renderer to upload the atlas again.
+class Font {
+ public:
+  static constexpr const char* DefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  static constexpr int AtlasWidth = 1024;
+  static constexpr int AtlasHeight = 1024;
+  static constexpr float GlyphPixels = 64;
+  static constexpr int SdfSpread = 6;
+  static constexpr unsigned char SdfEdge = 128;
+
+  // The font in the file at `path` (empty: DefaultPath; relative: under the asset root), loaded
+  // once and kept. Null when the file cannot be read as a font; that is logged once per path.
+  static Font* Get(const std::string& path);
+  static void SetAssetRoot(std::filesystem::path root);
+
+  // Throws engine::Error when `file` is not a font.
+  Font(std::vector<unsigned char> file, std::string name);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  const std::string& Name() const { return _name; }
+  float Ascent() const { return _ascent; }    // above the baseline, positive
+  float Descent() const { return _descent; }  // below the baseline, negative
+  float LineHeight() const { return _ascent - _descent + _lineGap; }
+
+  const Glyph& GetGlyph(char32_t codepoint);
+  float Kerning(const Glyph& left, const Glyph& right) const;
+
+  const std::vector<unsigned char>& AtlasPixels() const { return _atlas; }  // rows top first
+  unsigned Version() const { return _version; }
+
+ private:
+  struct Face;
+  bool Pack(int width, int height, int& x, int& y);
+  Glyph Render(char32_t codepoint);
+
+  std::string _name;
+  std::unique_ptr<Face> _face;
+  float _ascent = 0, _descent = 0, _lineGap = 0;
+  std::unordered_map<char32_t, Glyph> _glyphs;  // references stay valid as it grows
+  std::vector<unsigned char> _atlas;
+  int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
+  unsigned _version = 0;
+  bool _fullReported = false;
+};
+
+}  // namespace engine::ui

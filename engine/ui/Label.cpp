@@ -1,0 +1,114 @@
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+
+#include "engine/core/Errors.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine::ui {
+
+void Label::SetText(std::string text) {
+  if (text == _text) return;
+  _text = std::move(text);
+  _dirty = true;
+}
+
+void Label::SetFontSize(float size) {
+  if (size == _fontSize) return;
+  _fontSize = size;
+  _dirty = true;
+}
+
+void Label::SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
+  if (horizontal == _horizontal && vertical == _vertical) return;
+  _horizontal = horizontal;
+  _vertical = vertical;
+  _dirty = true;
+}
+
+void Label::SetFontPath(std::string path) {
+  if (path == _fontPath) return;
+  _fontPath = std::move(path);
+  _dirty = true;
+}
+
+void Label::Rebuild() {
+  const Rect box = Box();
+  if (_dirty || box != _builtBox) Build(box);
+}
+
+int Label::CharacterCount() {
+  Rebuild();
+  return static_cast<int>(_characters.size());
+}
+
+Quad2 Label::CharacterCorners(int index) {
+  Rebuild();
+  return Corners(At(_characters, index));
+}
+
+const std::vector<GlyphQuad>& Label::Quads() {
+  Rebuild();
+  return _quads;
+}
+
+void Label::AlignLine(size_t firstCharacter, size_t firstQuad, float width, const Rect& box) {
+  float x = box.min.x;
+  if (_horizontal == HorizontalAlignment::Center) x = box.Center().x - width * 0.5f;
+  if (_horizontal == HorizontalAlignment::Right) x = box.max.x - width;
+  const vec2 shift(x, 0);
+  for (size_t i = firstCharacter; i < _characters.size(); ++i) {
+    _characters[i].min += shift;
+    _characters[i].max += shift;
+  }
+  for (size_t i = firstQuad; i < _quads.size(); ++i) {
+    _quads[i].rect.min += shift;
+    _quads[i].rect.max += shift;
+  }
+}
+
+void Label::Build(const Rect& box) {
+  _characters.clear();
+  _quads.clear();
+  _builtBox = box;
+  _dirty = false;
+  Font* font = GetFont();
+  if (!font) return;
+
+  const std::u32string text = DecodeUtf8(_text);
+  const float ascent = font->Ascent() * _fontSize, descent = font->Descent() * _fontSize;
+  const float lineHeight = font->LineHeight() * _fontSize;
+  const auto breaks = static_cast<float>(std::count(text.begin(), text.end(), U'\n'));
+  // From the first line's ascent to the last line's descent.
+  const float blockHeight = breaks * lineHeight + ascent - descent;
+  float top = box.max.y;
+  if (_vertical == VerticalAlignment::Middle) top = box.Center().y + blockHeight * 0.5f;
+  if (_vertical == VerticalAlignment::Bottom) top = box.min.y + blockHeight;
+
+  float baseline = top - ascent, pen = 0;
+  size_t lineCharacters = 0, lineQuads = 0;
+  const Glyph* previous = nullptr;
+  for (const char32_t c : text) {
+    if (c == U'\n') {
+      AlignLine(lineCharacters, lineQuads, pen, box);
+      lineCharacters = _characters.size();
+      lineQuads = _quads.size();
+      baseline -= lineHeight;
+      pen = 0;
+      previous = nullptr;
+      continue;
+    }
+    const Glyph& glyph = font->GetGlyph(c);
+    if (previous) pen += font->Kerning(*previous, glyph) * _fontSize;
+    _characters.push_back({{pen, baseline + descent}, {pen + glyph.advance * _fontSize, baseline + ascent}});
+    if (glyph.visible) {
+      const vec2 origin(pen, baseline);
+      _quads.push_back({{origin + glyph.quadMin * _fontSize, origin + glyph.quadMax * _fontSize}, glyph.uvMin, glyph.uvMax});
+    }
+    pen += glyph.advance * _fontSize;
+    previous = &glyph;
+  }
+  AlignLine(lineCharacters, lineQuads, pen, box);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine::ui {
+
+// The rectangle of a screen-space widget, laid out from its parent's rectangle (another UiRect
+// or the Canvas) in reference pixels:
+//  - the anchors are fractions of the parent rectangle; with both equal the widget keeps its
+//    size, apart they stretch it with the parent;
+//  - the size is the anchors' span plus sizeDelta;
+//  - the pivot is the fraction of the widget's own rectangle that sits at the anchors' point
+//    (between the anchors, at the pivot fraction) plus anchoredPosition.
+// The object's transform holds the result: its local position is the pivot in the parent's
+// space, so its world position is the pivot in screen pixels and the transform's scale and
+// rotation (tweens, punches) apply to the drawn and hit rectangle around the pivot. A move
+// made through the transform (a tween, a dragged picture) is kept: the next layout reads it back
+// as the new anchored position.
+class UiRect final : public Component {
+ public:
+  vec2 AnchorMin() const { return _anchorMin; }
+  vec2 AnchorMax() const { return _anchorMax; }
+  void SetAnchors(vec2 min, vec2 max);
+  vec2 Pivot() const { return _pivot; }
+  void SetPivot(vec2 pivot);
+  vec2 SizeDelta() const { return _sizeDelta; }
+  void SetSizeDelta(vec2 sizeDelta);
+  vec2 AnchoredPosition() const;
+  void SetAnchoredPosition(vec2 position);
+
+  // The widget's rectangle in its own space (the pivot at the origin), in reference pixels.
+  Rect LocalRect() const;
+  // The drawn rectangle in screen pixels, in the order of Quad2.
+  Quad2 ScreenCorners() const;
+
+  // Places this object's transform, then lays out the rectangles below it (their positions
+  // follow this size).
+  void Layout();
+
+  void OnEnable() override { Layout(); }
+
+ private:
+  Rect ParentRect() const;
+  vec2 AnchorPoint() const;  // the anchors' point at the pivot fraction, in the parent's space
+  bool MovedSincePlaced() const;
+  void Place();
+  void LayoutIfActive();
+
+  vec2 _anchorMin{0.5f};
+  vec2 _anchorMax{0.5f};
+  vec2 _pivot{0.5f};
+  vec2 _anchoredPosition{0};
+  vec2 _sizeDelta{100, 100};
+  vec3 _placedAt{0};  // the local position the last layout wrote
+  bool _placed = false;
+};
+
+}  // namespace engine::ui

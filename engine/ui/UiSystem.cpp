@@ -1,0 +1,104 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine::ui {
+
+UiSystem::UiSystem(Scene& scene)
+    : _scene(scene), _hook(scene.AddPhaseHook(FramePhase::Input, [this] { HandlePointer(); })) {}
+
+UiSystem::~UiSystem() { _scene.RemovePhaseHook(_hook); }
+
+void UiSystem::CollectCanvases() {
+  _canvases.clear();
+  for (const Transform* root : _scene.Roots()) {
+    Canvas* canvas = root->GetGameObject().GetComponent<Canvas>();
+    if (canvas && canvas->IsActiveAndEnabled()) _canvases.push_back(canvas);
+  }
+  std::stable_sort(_canvases.begin(), _canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+}
+
+void UiSystem::Layout() {
+  CollectCanvases();
+  for (Canvas* canvas : _canvases) {
+    canvas->Layout();
+    for (Transform* child : canvas->GetTransform().Children())
+      if (UiRect* rect = child->GetGameObject().GetComponent<UiRect>()) rect->Layout();
+  }
+}
+
+void UiSystem::Collect(const Canvas& canvas, const Transform& object, float alpha, bool receivesPointer) {
+  const GameObject& go = object.GetGameObject();
+  if (!go.ActiveInHierarchy()) return;
+  if (const UiGroup* group = UiGroup::On(go)) {
+    alpha *= group->Alpha();
+    receivesPointer = receivesPointer && group->Interactable();
+  }
+  for (const auto& component : go.Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (const auto* image = dynamic_cast<const Image*>(component.get()))
+      _items.push_back({&canvas, image, nullptr, alpha, receivesPointer});
+    else if (auto* label = dynamic_cast<TextLabel*>(component.get()))
+      _items.push_back({&canvas, nullptr, label, alpha, receivesPointer});
+  }
+  for (const Transform* child : object.Children()) Collect(canvas, *child, alpha, receivesPointer);
+}
+
+const std::vector<UiDrawItem>& UiSystem::DrawList() {
+  CollectCanvases();
+  _items.clear();
+  for (const Canvas* canvas : _canvases) Collect(*canvas, canvas->GetTransform(), 1, true);
+  return _items;
+}
+
+const Image* UiSystem::Pick(vec2 pixel) {
+  const auto& items = DrawList();
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (!it->image || !it->image->RaycastTarget() || !it->receivesPointer) continue;
+    const UiRect* rect = it->image->GetGameObject().GetComponent<UiRect>();
+    if (rect && QuadContains(rect->ScreenCorners(), pixel)) return it->image;
+  }
+  return nullptr;
+}
+
+Button* UiSystem::ButtonOf(const Image* hit) {
+  if (!hit) return nullptr;
+  for (const Transform* t = &hit->GetTransform(); t; t = t->Parent()) {
+    Button* button = t->GetGameObject().GetComponent<Button>();
+    if (button && button->IsActiveAndEnabled()) return button->Interactable() ? button : nullptr;
+  }
+  return nullptr;
+}
+
+const Image* UiSystem::HitTest(vec2 pixel) {
+  Layout();
+  return Pick(pixel);
+}
+
+Button* UiSystem::ButtonAt(vec2 pixel) {
+  Layout();
+  return ButtonOf(Pick(pixel));
+}
+
+void UiSystem::HandlePointer() {
+  Layout();
+  if (Input::PointerDown()) _pressed = ButtonOf(Pick(Input::PointerPosition()));
+  if (!Input::PointerUp()) return;
+  Button* released = ButtonOf(Pick(Input::PointerPosition()));
+  Button* pressed = _pressed.Get();
+  _pressed.Reset();
+  if (released && released == pressed) released->OnClick.Raise();
+}
+
+}  // namespace engine::ui

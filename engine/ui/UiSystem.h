@@ -1,0 +1,69 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Button;
+class Canvas;
+class Image;
+class TextLabel;
+
+// One widget to draw, in drawing order; exactly one of image and label is set.
+struct UiDrawItem {
+  const Canvas* canvas = nullptr;
+  const Image* image = nullptr;
+  TextLabel* label = nullptr;  // not const: its layout is built when first read
+  float alpha = 1;             // the groups' opacity, to multiply with the widget's colour
+  bool receivesPointer = true;
+};
+
+// The screen-space interface of a scene (scene.Service<UiSystem>(), made by the first canvas or
+// button). Drawing order: canvases that are root objects of the scene, by sorting order (ties
+// in scene order), each one depth first, an object before its children, siblings in order; the
+// widget drawn last at a point is the top-most there.
+//
+// In the Input phase of every frame, after the platform has fed the pointer and before Start
+// and Update, it lays out every canvas and handles the pointer: a press remembers the button
+// under it; a release raises that button's OnClick when the same button is still under the
+// pointer and interactable. The click handlers therefore run before this frame's Update.
+class UiSystem {
+ public:
+  explicit UiSystem(Scene& scene);
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  // Places every canvas and rectangle for the current screen.
+  void Layout();
+  // The top-most raycast image under a point in screen pixels that receives the pointer, after
+  // a layout; null when none.
+  const Image* HitTest(vec2 pixel);
+  // The button the pointer at `pixel` would press: the first enabled button on the hit image's
+  // object or above it, when it is interactable.
+  Button* ButtonAt(vec2 pixel);
+  // Every widget to draw this frame, in order; rebuilt by each call.
+  const std::vector<UiDrawItem>& DrawList();
+
+ private:
+  void HandlePointer();
+  const Image* Pick(vec2 pixel);
+  static Button* ButtonOf(const Image* hit);
+  void CollectCanvases();
+  void Collect(const Canvas& canvas, const Transform& object, float alpha, bool receivesPointer);
+
+  Scene& _scene;
+  int _hook;
+  Ref<Button> _pressed;
+  std::vector<Canvas*> _canvases;
+  std::vector<UiDrawItem> _items;
+};
+
+}  // namespace engine::ui
