@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/SceneSetup.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,7 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
   }
 
   auto scene = std::make_unique<engine::Scene>();
+  if (!SetUpScene(*scene, options)) return 1;
   constexpr float HeadlessStep = 1.0f / 60.0f;
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     engine::Input::BeginFrame();
