@@ -12,12 +12,18 @@
 namespace engine::data {
 
 // The asset database: files of the assets folder by relative path, each loaded and checked
-// once and then shared. A broken file gives null and its faults are logged once; a path that
-// leaves the assets folder (absolute, "..", a link pointing out) is refused.
+// once and then shared. A file that is missing or not JSON gives null and its faults are logged
+// once; a path that leaves the assets folder (absolute, "..", a link pointing out) is refused.
+// A data asset whose file is usable but holds a wrong value is still returned: that field
+// keeps its default and the fault is logged.
 class Assets {
  public:
+  // Starts afresh with one folder; the search roots added before are forgotten.
   static void SetRoot(std::filesystem::path assetsFolder);
   static const std::filesystem::path& Root();
+  // A further folder for relative paths not found under the root (the build writes generated
+  // files beside the source assets); searched in the order added.
+  static void AddSearchRoot(std::filesystem::path folder);
 
   // A data asset of type T ({"type": "<T's registered name>", ...fields}).
   template <class T>
@@ -31,7 +37,8 @@ class Assets {
   static const Template* LoadTemplate(std::string_view relativePath);
 
   // The full path of a file of the assets folder; nullopt with the reason in `why` when the
-  // path leaves the folder. For modules reading other kinds of files (sounds, fonts).
+  // path leaves the folder it is found in. A file found in no folder gives its path under the
+  // root, where opening it fails. For modules reading other kinds of files (sounds, fonts).
   static std::optional<std::filesystem::path> Resolve(std::string_view relativePath, std::string* why = nullptr);
 
   // Forgets every loaded file (tests). Objects built from them must be gone.
@@ -39,7 +46,14 @@ class Assets {
 
  private:
   friend class CompileContext;
+  friend class TreeCompiler;
   static void ReportWrongType(const Asset& asset, const std::type_info& wanted);
+  // For a value of another file: `why` says what is wrong at that value. A template still
+  // being loaded is returned as it is; only nesting it is a cycle.
+  static Asset* LoadAssetFor(std::string_view relativePath, std::string& why);
+  static const Template* LoadTemplateFor(std::string_view relativePath, std::string& why);
+  // "assets/a.json -> assets/b.json -> assets/a.json" for a template still being loaded.
+  static std::string LoadingChain(const Template& loading);
 };
 
 }  // namespace engine::data

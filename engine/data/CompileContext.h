@@ -40,6 +40,9 @@ class CompileContext {
   int Failures() const { return failures_; }
   // The current JSON Pointer, "" at the top of the file.
   std::string Pointer() const;
+  // The current place as keys, to come back to a value later.
+  const std::vector<std::string>& Location() const { return tokens_; }
+  void MoveTo(std::vector<std::string> location) { tokens_ = std::move(location); }
 
   // Moves the current value into a key or an element for as long as it lives.
   class [[nodiscard]] Nested {

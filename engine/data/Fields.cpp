@@ -1,0 +1,55 @@
+#include "engine/data/Fields.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/data/Codec.h"
+#include "engine/data/SaveFields.h"
+
+namespace engine::data {
+
+std::vector<FieldValue> CompileEachField(const TypeInfo& type, const nlohmann::json& object, CompileContext& ctx,
+                                         std::initializer_list<std::string_view> skip) {
+  std::vector<FieldValue> out;
+  if (!object.is_object()) {
+    ctx.Expected("an object of " + type.name + " fields", object);
+    return out;
+  }
+  for (const auto& [key, value] : object.items()) {
+    if (std::find(skip.begin(), skip.end(), key) != skip.end() || type.FindField(key)) continue;
+    auto nested = ctx.Enter(key);
+    ctx.Fail(type.name + " has no field \"" + key + "\"");
+  }
+  for (size_t i = 0; i < type.fields.size(); ++i) {
+    const FieldInfo& field = type.fields[i];
+    auto nested = ctx.Enter(field.name);
+    auto value = object.find(field.name);
+    if (value == object.end()) {
+      if (field.options.required) ctx.Fail("missing required value");
+      continue;
+    }
+    if (auto writer = field.compile(*value, ctx)) out.push_back({static_cast<int>(i), std::move(*writer)});
+  }
+  return out;
+}
+
+std::optional<std::vector<FieldValue>> CompileFields(const TypeInfo& type, const nlohmann::json& object,
+                                                      CompileContext& ctx,
+                                                      std::initializer_list<std::string_view> skip) {
+  const int before = ctx.Failures();
+  auto fields = CompileEachField(type, object, ctx, skip);
+  if (ctx.Failures() != before) return std::nullopt;
+  return fields;
+}
+
+nlohmann::json SaveFields(const TypeInfo& type, const void* self, const SaveContext& ctx) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const FieldInfo& field : type.fields) out[field.name] = field.save(self, ctx);
+  return out;
+}
+
+nlohmann::json SaveComponentFields(const TypeInfo& type, const Component& component, const Transform* root) {
+  return SaveFields(type, type.componentSelfConst(component), SaveContext{root});
+}
+
+}  // namespace engine::data

@@ -1,0 +1,19 @@
+#pragma once
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/CompileContext.h"
+#include "engine/data/TypeInfo.h"
+
+namespace engine::data {
+
+// Compiles the fields of `type` held in `object`, in registration order, logging every wrong,
+// unknown or missing required value; the fields that compiled are returned. Keys in `skip`
+// belong to the caller.
+std::vector<FieldValue> CompileEachField(const TypeInfo& type, const nlohmann::json& object, CompileContext& ctx,
+                                         std::initializer_list<std::string_view> skip);
+
+}  // namespace engine::data

@@ -1,0 +1,60 @@
+#include "engine/data/SceneFile.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Assets.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/Registry.h"
+#include "engine/data/TreeCompiler.h"
+
+namespace engine::data {
+
+bool LoadScene(Scene& scene, std::string_view relativePath) {
+  const std::string fileName = "assets/" + std::string(relativePath);
+  std::string why;
+  auto path = Assets::Resolve(relativePath, &why);
+  if (!path) {
+    Log::Error(fileName + ": " + why);
+    return false;
+  }
+  JsonFile file = ReadJsonFile(*path, fileName);
+  if (!file.found) Log::Error(fileName + ": no such file");
+  if (!file.json) return false;
+  return LoadSceneFromJson(scene, *file.json, fileName);
+}
+
+bool LoadSceneFromJson(Scene& scene, const nlohmann::json& json, std::string fileName) {
+  TreeCompiler compiler(Registry::Global(), fileName, TreeCompiler::Roots::Many);
+  CompileContext& ctx = compiler.Context();
+  if (!json.is_object()) {
+    ctx.Expected("an object with \"objects\"", json);
+    return false;
+  }
+  auto objects = json.find("objects");
+  {
+    auto at = ctx.Enter("objects");
+    if (objects == json.end()) {
+      ctx.Fail("missing required value");
+      return false;
+    }
+    if (!objects->is_array()) {
+      ctx.Expected("an array of objects", *objects);
+      return false;
+    }
+  }
+  SceneFile& service = scene.Service<SceneFile>();
+  service.fileName_ = std::move(fileName);
+  service.settings_ = json;
+  service.settings_.erase("objects");
+
+  for (size_t i = 0; i < objects->size(); ++i) compiler.AddRoot((*objects)[i], {"objects", std::to_string(i)});
+  const ObjectTree tree = compiler.Finish();
+  std::vector<GameObject*> built;
+  tree.Build(scene, nullptr, built);
+  // Objects are freed only at the end of a frame, so every built root is still there to wake.
+  for (size_t i = 0; i < tree.nodes.size(); ++i)
+    if (tree.nodes[i].parent < 0 && built[i]) scene.WakeUp(*built[i]);
+  return true;
+}
+
+}  // namespace engine::data
