@@ -8,9 +8,13 @@
 #include "app/GameLoop.h"
 #include "app/LogFiles.h"
 #include "app/Options.h"
+#include "app/RegisterAllTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Registry.h"
+#include "engine/data/Schemas.h"
 #include "engine/platform/DataFolder.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +53,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  app::RegisterAllTypes();
+  if (!options.exportSchema.empty())
+    return engine::data::ExportSchemas(engine::data::Registry::Global(), options.exportSchema) ? 0 : 1;
+
   const fs::path assets = FindAssets(options, argv[0]);
   if (!fs::is_directory(assets)) {
     std::fprintf(stderr, "crowdslide: assets folder not found: %s (use --assets DIR)\n", assets.c_str());
@@ -62,6 +70,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   app::StartLogging(data);
+  engine::data::Assets::SetRoot(assets);
+  // Run from the source tree, the sounds synthesised by the build sit in the build's own folder.
+  if (fs::equivalent(assets, CROWDSLIDE_SOURCE_ASSETS, ec) && fs::is_directory(CROWDSLIDE_GENERATED_ASSETS))
+    engine::data::Assets::AddSearchRoot(CROWDSLIDE_GENERATED_ASSETS);
   engine::Prefs::Open(data);
   if (options.seed) engine::Random::Seed(*options.seed);
 

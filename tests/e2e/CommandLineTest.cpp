@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "tests/e2e/GameProcess.h"
 
 TEST(CommandLine, HeadlessRunOfSixtyFramesExitsCleanly) {
@@ -33,4 +36,15 @@ TEST(CommandLine, AMissingAssetsFolderIsAClearError) {
                               FreshDataFolder("noassets").string());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("assets folder not found"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, ExportedSchemasExplainTheTuningData) {
+  const auto dir = FreshDataFolder("schemas");
+  const GameRun run = RunGame("--export-schema " + dir.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::ifstream file(dir / "GameData.schema.json");
+  ASSERT_TRUE(file) << run.output;
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Размеры челиков в зависимости от текущего количества"), std::string::npos);
+  EXPECT_NE(text.find("\"Player humans circle\""), std::string::npos);
 }

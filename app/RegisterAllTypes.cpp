@@ -1,0 +1,15 @@
+#include "app/RegisterAllTypes.h"
+
+#include "RegisterTypes.h"
+#include "engine/data/RegisterTypes.h"
+#include "engine/data/Registry.h"
+
+namespace app {
+
+void RegisterAllTypes() {
+  auto& registry = engine::data::Registry::Global();
+  engine::data::RegisterTypes(registry);
+  game::RegisterTypes(registry);
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "RegisterTypes.h"
+
+namespace game {
+
+void RegisterTypes(engine::data::Registry& registry) {
+  RegisterFoundationTypes(registry);
+}
+
+}  // namespace game
