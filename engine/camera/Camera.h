@@ -4,6 +4,11 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::camera {
 
 // A perspective camera looking along its object's +z, with +y up and +x right.
@@ -12,6 +17,8 @@ namespace engine::camera {
 // camera along its forward axis, in world units.
 class Camera : public Component {
  public:
+  static void Reflect(data::TypeBuilder<Camera>& b);
+
   float FieldOfView() const { return _fieldOfView; }  // vertical, degrees
   void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
   float NearClipPlane() const { return _nearClipPlane; }

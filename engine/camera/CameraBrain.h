@@ -3,6 +3,11 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::camera {
 
 class VirtualCamera;
@@ -14,6 +19,8 @@ class VirtualCamera;
 // instead. Switched off, it leaves the object wherever it is put.
 class CameraBrain : public Component {
  public:
+  static void Reflect(data::TypeBuilder<CameraBrain>& b);
+
   float BlendTime() const { return _blendTime; }
   void SetBlendTime(float seconds) { _blendTime = seconds; }
   // The next camera step jumps straight onto the live camera, ending any blend.

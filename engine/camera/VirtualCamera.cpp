@@ -7,6 +7,13 @@
 #include "engine/core/Scene.h"
 
 namespace engine::camera {
+namespace {
+
+// An offset in a target's frame: turned with the target, not scaled with it, so a growing
+// target does not push the camera away.
+vec3 InFrameOf(const Transform& target, vec3 offset) { return target.Position() + target.Rotation() * offset; }
+
+}  // namespace
 
 std::uint64_t VirtualCamera::NextRecency() {
   static std::uint64_t clock = 0;
@@ -30,12 +37,12 @@ void VirtualCamera::UpdateState(float dt) {
   constexpr float LogResidual = 4.60517f;  // -ln(0.01): 1% of the gap left after `damping` s
   Transform& t = GetTransform();
   if (const Transform* follow = _follow.Get()) {
-    vec3 target = follow->TransformPoint(_followOffset);
+    vec3 target = InFrameOf(*follow, _followOffset);
     if (_damping > 0 && !snap_) target = math::Lerp(t.Position(), target, 1 - std::exp(-LogResidual * dt / _damping));
     t.SetPosition(target);
   }
   if (const Transform* lookAt = _lookAt.Get()) {
-    const vec3 towards = lookAt->TransformPoint(_lookAtOffset) - t.Position();
+    const vec3 towards = InFrameOf(*lookAt, _lookAtOffset) - t.Position();
     if (glm::length(towards) > 1e-6f) t.SetRotation(math::LookRotation(towards, math::Up));
   }
   snap_ = false;

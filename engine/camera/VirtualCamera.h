@@ -6,14 +6,22 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::camera {
 
 // A view the camera brain can take. Every camera step it moves to its follow target (with an
-// offset in the target's frame) and turns to look at its look-at target, world up kept up;
+// offset in the target's frame: turned with the target, never scaled by it) and turns to look
+// at its look-at target, world up kept up;
 // without a target it keeps its own position or rotation. The live one is the enabled camera
 // of highest priority; on a tie, the one whose priority was set or that was enabled last.
 class VirtualCamera : public Component {
  public:
+  static void Reflect(data::TypeBuilder<VirtualCamera>& b);
+
   int Priority() const { return _priority; }
   void SetPriority(int priority);
   // Order of the last SetPriority or enabling among all virtual cameras.

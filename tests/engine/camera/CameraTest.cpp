@@ -2,17 +2,14 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Screen.h"
+#include "tests/engine/camera/Near.h"
 #include "tests/support/SceneFixture.h"
 
 using namespace engine;
 using namespace engine::camera;
+using camera_test::ExpectNear;
 
 namespace {
-
-void ExpectNear(vec3 a, vec3 b, float tolerance, const char* what) {
-  EXPECT_NEAR(glm::distance(a, b), 0, tolerance) << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs ("
-                                                 << b.x << ", " << b.y << ", " << b.z << ")";
-}
 
 class CameraTest : public testing_support::SceneFixture {
  protected:
@@ -27,11 +24,11 @@ class CameraTest : public testing_support::SceneFixture {
 };
 
 TEST_F(CameraTest, ScreenViewportAndWorldRoundTrip) {
+  const vec3 eye = camera->GetTransform().Position(), forward = camera->GetTransform().Forward();
   // The viewport centre lies on the forward axis; the corners at the field of view's edge.
-  ExpectNear(camera->ViewportToWorldPoint({0.5f, 0.5f, 7}), camera->GetTransform().Position() + camera->GetTransform().Forward() * 7.0f,
-             1e-4f, "centre");
-  const vec3 top = camera->ViewportToWorldPoint({0.5f, 1, 1}) - camera->GetTransform().Position();
-  EXPECT_NEAR(glm::degrees(std::acos(glm::dot(glm::normalize(top), camera->GetTransform().Forward()))), 30, 1e-3f);
+  ExpectNear(camera->ViewportToWorldPoint({0.5f, 0.5f, 7}), eye + forward * 7.0f, 1e-4f, "centre");
+  const vec3 top = camera->ViewportToWorldPoint({0.5f, 1, 1}) - eye;
+  EXPECT_NEAR(glm::degrees(std::acos(glm::dot(glm::normalize(top), forward))), 30, 1e-3f);
   EXPECT_EQ(Camera::ViewportToScreenPoint({0.25f, 0.5f, 3}), vec3(135, 480, 3));
   EXPECT_EQ(Camera::ScreenToViewportPoint({135, 480, 3}), vec3(0.25f, 0.5f, 3));
 
@@ -40,7 +37,7 @@ TEST_F(CameraTest, ScreenViewportAndWorldRoundTrip) {
     ExpectNear(camera->ScreenToWorldPoint(screen), world, 1e-3f, "screen round trip");
     const vec3 viewport = camera->WorldToViewportPoint(world);
     ExpectNear(Camera::ScreenToViewportPoint(screen), viewport, 1e-4f, "screen to viewport");
-    EXPECT_NEAR(viewport.z, glm::dot(world - camera->GetTransform().Position(), camera->GetTransform().Forward()), 1e-4f);
+    EXPECT_NEAR(viewport.z, glm::dot(world - eye, forward), 1e-4f);
 
     // The renderer's matrices put the same point at the same place of GL's clip space.
     const vec4 clip = camera->ProjectionMatrix(540.0f / 960.0f) * camera->ViewMatrix() * vec4(world, 1);
@@ -48,11 +45,12 @@ TEST_F(CameraTest, ScreenViewportAndWorldRoundTrip) {
     EXPECT_NEAR(clip.x / clip.w, viewport.x * 2 - 1, 1e-4f);
     EXPECT_NEAR(clip.y / clip.w, viewport.y * 2 - 1, 1e-4f);
   }
+  // The ray starts on the near plane and runs through the viewport point at every depth.
   const Ray ray = camera->ViewportPointToRay({0.2f, 0.7f, 0});
-  EXPECT_NEAR(glm::dot(ray.origin - camera->GetTransform().Position(), camera->GetTransform().Forward()), 0.3f, 1e-5f);
-  ExpectNear(ray.origin + ray.direction * 40.0f, camera->ViewportToWorldPoint({0.2f, 0.7f, 0}) * 0.0f +
-             camera->GetTransform().Position() + glm::normalize(camera->ViewportToWorldPoint({0.2f, 0.7f, 1}) - camera->GetTransform().Position()) * (40.0f + glm::distance(ray.origin, camera->GetTransform().Position())),
-             1e-3f, "ray through the viewport point");
+  EXPECT_NEAR(glm::dot(ray.origin - eye, forward), 0.3f, 1e-5f);
+  EXPECT_NEAR(glm::length(ray.direction), 1, 1e-6f);
+  ExpectNear(ray.direction, glm::normalize(camera->ViewportToWorldPoint({0.2f, 0.7f, 9}) - eye), 1e-5f, "ray direction");
+  ExpectNear(ray.origin, eye + ray.direction * glm::distance(ray.origin, eye), 1e-5f, "ray origin on the line");
 
   // The near plane maps to GL's -1 and the far plane to +1.
   const mat4 p = camera->ProjectionMatrix(1);

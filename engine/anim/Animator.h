@@ -1,0 +1,71 @@
+#pragma once
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Component.h"
+
+namespace engine::anim {
+
+// Plays an AnimatorController on its object: one current state with the time spent in it,
+// triggers that stay set until a transition consumes them, and float parameters. It moves
+// through the controller's transitions in its Update, on game time, at most one transition a
+// frame. The renderer poses the model from State(), StateTime() and GetFloat().
+class Animator : public Component {
+ public:
+  static void Reflect(data::TypeBuilder<Animator>& b);
+
+  // The id of a state, trigger or parameter name: 32-bit FNV-1a of its UTF-8 bytes, so the
+  // same name gives the same id in every run and every build.
+  static constexpr int StringToHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 16777619u;
+    }
+    return std::bit_cast<int>(hash);
+  }
+
+  const AnimatorController* Controller() const { return _controller; }
+  // Enters the controller's default state with no trigger set and every float parameter at 0.
+  void SetController(const AnimatorController* controller);
+
+  // Switches to the state at once and restarts its time, also when it is the current state.
+  void Play(int stateId);
+  void SetTrigger(int id);
+  void ResetTrigger(int id);
+  bool IsTriggerSet(int id) const;
+  void SetFloat(int id, float value);
+  // 0 for an id that names no float parameter of the controller.
+  float GetFloat(int id) const;
+  // Scales how fast state time runs; 1 is game time.
+  float Speed() const { return _speed; }
+  void SetSpeed(float speed) { _speed = speed; }
+
+  // The current state; null without a controller or when it has no states.
+  const AnimatorState* State() const;
+  // Id of the current state; 0 when there is none.
+  int StateId() const;
+  // Name of the current state; empty when there is none.
+  const std::string& StateName() const;
+  // Seconds of game time, times the speed, since the current state was entered.
+  float StateTime() const { return time_; }
+
+  void Update() override;
+
+ private:
+  void Enter(int state, float time);
+  std::string Where() const;
+
+  const AnimatorController* _controller = nullptr;
+  float _speed = 1;
+  int state_ = -1;
+  float time_ = 0;
+  std::vector<int> triggers_;
+  std::vector<float> floats_;  // in the controller's parameter order
+};
+
+}  // namespace engine::anim
