@@ -17,13 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file of the cache. `why` is set when the file cannot be used; `reported` once that has
-// been logged for the file itself, so a file asked for again is not reported again.
+// A file of the cache. `why` is set when the file cannot be used, for a value referring to it;
+// `ownFault` is what a direct load of the file logs, once, unless reading it logged already.
 template <class T>
 struct Entry {
   std::unique_ptr<T> value;
   std::string why;
-  bool reported = false;
+  std::string ownFault;
 };
 
 struct Database {
@@ -38,6 +38,9 @@ Database& Db() {
   static Database db;
   return db;
 }
+
+constexpr const char* LeavesFolder = "the path leaves the assets folder";
+constexpr const char* NoSuchFile = "no such file";
 
 std::string Leaves(std::string_view path) { return "the path \"" + std::string(path) + "\" leaves the assets folder"; }
 
@@ -71,14 +74,15 @@ std::optional<nlohmann::json> ReadEntry(const std::string& key, Entry<T>& entry)
   auto file = Assets::Resolve(key, &why);
   if (!file) {
     entry.why = why;
+    entry.ownFault = LeavesFolder;
     return std::nullopt;
   }
   JsonFile read = ReadJsonFile(*file, DisplayFile(key));
   if (!read.found) {
     entry.why = "no such file: " + DisplayFile(key);
+    entry.ownFault = NoSuchFile;
   } else if (!read.json) {
     entry.why = DisplayFile(key) + " is not well-formed JSON";
-    entry.reported = true;  // the parser's message named the line
   }
   return std::move(read.json);
 }
@@ -106,6 +110,20 @@ const TypeInfo* AssetType(const nlohmann::json& json, CompileContext& ctx) {
     return nullptr;
   }
   return info;
+}
+
+// For a file loaded directly rather than through a value: its fault, once.
+template <class T>
+void ReportOwnFault(std::string_view relativePath, std::unordered_map<std::string, Entry<T>>& cache) {
+  auto key = Key(relativePath);
+  if (!key) {
+    Log::Error(DisplayFile(std::string(relativePath)) + ": " + LeavesFolder);
+    return;
+  }
+  Entry<T>& entry = cache[*key];
+  if (entry.ownFault.empty()) return;
+  Log::Error(DisplayFile(*key) + ": " + entry.ownFault);
+  entry.ownFault.clear();
 }
 
 }  // namespace
@@ -148,12 +166,7 @@ std::optional<fs::path> Assets::Resolve(std::string_view relativePath, std::stri
 Asset* Assets::LoadAsset(std::string_view relativePath) {
   std::string why;
   Asset* asset = LoadAssetFor(relativePath, why);
-  auto key = Key(relativePath);
-  Entry<Asset>* entry = key ? &Db().assets[*key] : nullptr;
-  if (!asset && (!entry || !entry->reported)) {
-    Log::Error(DisplayFile(key.value_or(std::string(relativePath))) + ": " + why);
-    if (entry) entry->reported = true;
-  }
+  if (!asset) ReportOwnFault(relativePath, Db().assets);
   return asset;
 }
 
@@ -177,7 +190,6 @@ Asset* Assets::LoadAssetFor(std::string_view relativePath, std::string& why) {
           f.writer.write(type->assetSelf(*entry.value), BuildScope{});
       } else {
         entry.why = DisplayFile(*key) + " holds no usable asset";
-        entry.reported = true;
       }
     }
   }
@@ -188,12 +200,7 @@ Asset* Assets::LoadAssetFor(std::string_view relativePath, std::string& why) {
 const Template* Assets::LoadTemplate(std::string_view relativePath) {
   std::string why;
   const Template* t = LoadTemplateFor(relativePath, why);
-  auto key = Key(relativePath);
-  Entry<Template>* entry = key ? &Db().templates[*key] : nullptr;
-  if (!t && (!entry || !entry->reported)) {
-    Log::Error(DisplayFile(key.value_or(std::string(relativePath))) + ": " + why);
-    if (entry) entry->reported = true;
-  }
+  if (!t) ReportOwnFault(relativePath, Db().templates);
   return t;
 }
 
@@ -211,10 +218,7 @@ const Template* Assets::LoadTemplateFor(std::string_view relativePath, std::stri
       Db().loading.push_back(entry.value.get());
       TreeCompiler::CompileTemplate(*entry.value, *json, Registry::Global());
       Db().loading.pop_back();
-      if (!entry.value->Loaded()) {
-        entry.why = DisplayFile(*key) + " holds no usable template";
-        entry.reported = true;
-      }
+      if (!entry.value->Loaded()) entry.why = DisplayFile(*key) + " holds no usable template";
     }
   }
   const Template* t = entry.value.get();

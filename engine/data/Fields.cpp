@@ -9,7 +9,7 @@
 namespace engine::data {
 
 std::vector<FieldValue> CompileEachField(const TypeInfo& type, const nlohmann::json& object, CompileContext& ctx,
-                                         std::initializer_list<std::string_view> skip) {
+                                         std::initializer_list<std::string_view> skip, FieldSet set) {
   std::vector<FieldValue> out;
   if (!object.is_object()) {
     ctx.Expected("an object of " + type.name + " fields", object);
@@ -25,7 +25,7 @@ std::vector<FieldValue> CompileEachField(const TypeInfo& type, const nlohmann::j
     auto nested = ctx.Enter(field.name);
     auto value = object.find(field.name);
     if (value == object.end()) {
-      if (field.options.required) ctx.Fail("missing required value");
+      if (field.options.required && set == FieldSet::Whole) ctx.Fail("missing required value");
       continue;
     }
     if (auto writer = field.compile(*value, ctx)) out.push_back({static_cast<int>(i), std::move(*writer)});

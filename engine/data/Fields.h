@@ -10,10 +10,15 @@
 
 namespace engine::data {
 
+// Whether the values are all of an object, or changes to values given elsewhere (an override),
+// where a required field may be absent.
+enum class FieldSet { Whole, Changes };
+
 // Compiles the fields of `type` held in `object`, in registration order, logging every wrong,
 // unknown or missing required value; the fields that compiled are returned. Keys in `skip`
 // belong to the caller.
 std::vector<FieldValue> CompileEachField(const TypeInfo& type, const nlohmann::json& object, CompileContext& ctx,
-                                         std::initializer_list<std::string_view> skip);
+                                         std::initializer_list<std::string_view> skip,
+                                         FieldSet set = FieldSet::Whole);
 
 }  // namespace engine::data

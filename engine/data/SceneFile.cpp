@@ -11,10 +11,9 @@ namespace engine::data {
 
 bool LoadScene(Scene& scene, std::string_view relativePath) {
   const std::string fileName = "assets/" + std::string(relativePath);
-  std::string why;
-  auto path = Assets::Resolve(relativePath, &why);
+  auto path = Assets::Resolve(relativePath);
   if (!path) {
-    Log::Error(fileName + ": " + why);
+    Log::Error(fileName + ": the path leaves the assets folder");
     return false;
   }
   JsonFile file = ReadJsonFile(*path, fileName);

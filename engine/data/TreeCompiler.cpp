@@ -4,6 +4,7 @@
 
 #include "engine/data/Assets.h"
 #include "engine/data/Codec.h"
+#include "engine/data/Fields.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Template.h"
 #include "engine/data/Values.h"
@@ -239,13 +240,15 @@ ObjectTree TreeCompiler::Finish() {
     ctx_.MoveTo(p.location);
     CompiledComponent& component =
         tree_.nodes[static_cast<size_t>(p.node)].components[static_cast<size_t>(p.component)];
-    auto fields = p.isOverride ? CompileFields(*component.type, *p.json, ctx_, {"enabled"})
-                               : CompileFields(*component.type, *p.json, ctx_, {"type", "enabled"});
-    if (!fields) {
+    const int failures = ctx_.Failures();
+    auto fields = p.isOverride
+                      ? CompileEachField(*component.type, *p.json, ctx_, {"enabled"}, FieldSet::Changes)
+                      : CompileEachField(*component.type, *p.json, ctx_, {"type", "enabled"});
+    if (ctx_.Failures() != failures) {
       LeaveOut(p.node);
       continue;
     }
-    for (FieldValue& f : *fields) {
+    for (FieldValue& f : fields) {
       // An override replaces the value the template gave.
       if (p.isOverride) std::erase_if(component.fields, [&](const CompiledField& c) { return c.field == f.field; });
       component.fields.push_back({f.field, std::move(f.writer), 0});
