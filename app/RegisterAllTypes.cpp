@@ -1,6 +1,8 @@
 #include "app/RegisterAllTypes.h"
 
 #include "RegisterTypes.h"
+#include "engine/anim/RegisterTypes.h"
+#include "engine/camera/RegisterTypes.h"
 #include "engine/data/RegisterTypes.h"
 #include "engine/data/Registry.h"
 
@@ -9,6 +11,8 @@ namespace app {
 void RegisterAllTypes() {
   auto& registry = engine::data::Registry::Global();
   engine::data::RegisterTypes(registry);
+  engine::camera::RegisterTypes(registry);
+  engine::anim::RegisterTypes(registry);
   game::RegisterTypes(registry);
 }
 
