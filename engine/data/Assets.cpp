@@ -42,7 +42,11 @@ Database& Db() {
 constexpr const char* LeavesFolder = "the path leaves the assets folder";
 constexpr const char* NoSuchFile = "no such file";
 
-std::string Leaves(std::string_view path) { return "the path \"" + std::string(path) + "\" leaves the assets folder"; }
+// Why a value's path cannot be used, for a path that Key refuses.
+std::string Leaves(std::string_view path) {
+  if (path.empty()) return "an empty path names no file";
+  return "the path \"" + std::string(path) + "\" leaves the assets folder";
+}
 
 // Whether `file`, which exists, is inside `folder` once links are followed.
 bool Inside(const fs::path& folder, const fs::path& file) {

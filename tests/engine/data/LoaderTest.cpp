@@ -265,12 +265,13 @@ TEST_F(Loader, APathLeavingTheFolderIsRefusedAlsoThroughALink) {
   std::filesystem::create_symlink(root / "outside.json", root / "assets/link.json");
   std::filesystem::create_directory_symlink(root / "elsewhere", root / "assets/linked");
   std::ofstream(root / "elsewhere/file.json") << "{}";
-  for (const char* path : {"../outside.json", "data/../../outside.json", "/etc/passwd", "", "link.json",
+  for (const char* path : {"../outside.json", "data/../../outside.json", "/etc/passwd", "link.json",
                            "linked/file.json"}) {
     std::string why;
     EXPECT_EQ(Assets::Resolve(path, &why), std::nullopt) << path;
     EXPECT_EQ(why, "the path \"" + std::string(path) + "\" leaves the assets folder");
   }
+  EXPECT_EQ(Assets::Resolve(""), std::nullopt);
   EXPECT_EQ(Assets::Resolve("parts/../parts/Gate.json"), root / "assets/parts/Gate.json");
 
   // A second folder is searched for what the first lacks, with the same guard.
