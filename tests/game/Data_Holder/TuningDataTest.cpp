@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "Data_Holder/GameData.h"
@@ -42,7 +43,10 @@ class TuningData : public testing_support::SceneFixture {
     game::RegisterFoundationTypes(registry);
     registry.Asset<NoteHolder>("NoteHolder", &NoteHolder::Reflect);
     registry.Component<Reader>("Reader");
-    folder = std::filesystem::temp_directory_path() / "crowdslide-tuning-test";
+    // Tests run in parallel, also from several builds: each gets a folder of its own.
+    folder = std::filesystem::temp_directory_path() /
+             ("crowdslide-tuning-" + std::to_string(getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     std::filesystem::copy_file(std::filesystem::path(CROWDSLIDE_SOURCE_ASSETS) / "data/GameData.json",
@@ -56,6 +60,7 @@ class TuningData : public testing_support::SceneFixture {
   ~TuningData() override {
     scene.reset();
     engine::data::Assets::Clear();
+    std::filesystem::remove_all(folder);
   }
   std::filesystem::path folder;
 };
