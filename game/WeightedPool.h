@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
+class Pool;
+
+// One entry of a pool group: a pool and its share of the weighted choice.
+struct WeightedPool {
+  int weight = 0;
+  Pool* pool = nullptr;
+
+  static void Reflect(engine::data::TypeBuilder<WeightedPool>& b);
+};
