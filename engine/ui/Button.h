@@ -2,6 +2,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::ui {
 
 // Clicked when the pointer goes down and comes up on it. The pointer finds a button through the
@@ -9,6 +14,8 @@ namespace engine::ui {
 // A button that is not interactable swallows the press without a click.
 class Button final : public Component {
  public:
+  static void Reflect(data::TypeBuilder<Button>& b);
+
   Event<> OnClick;
 
   bool Interactable() const { return _interactable; }

@@ -2,6 +2,11 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::ui {
 
 // The root of a screen-space interface. It sits on a root object of the scene and places that
@@ -12,6 +17,8 @@ namespace engine::ui {
 // Higher sorting orders are drawn later, on top, and are hit first.
 class Canvas final : public Component {
  public:
+  static void Reflect(data::TypeBuilder<Canvas>& b);
+
   vec2 ReferenceResolution() const { return _referenceResolution; }
   void SetReferenceResolution(vec2 resolution) { _referenceResolution = resolution; }
   int SortingOrder() const { return _sortingOrder; }

@@ -4,6 +4,11 @@
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::ui {
 
 // How the renderer cuts an image's rectangle, so round things need no texture.
@@ -18,6 +23,8 @@ enum class ImageShape {
 // belongs to (a button on its object or above it) and hides whatever lies below it.
 class Image final : public Component {
  public:
+  static void Reflect(data::TypeBuilder<Image>& b);
+
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   // A texture file under the assets folder; empty for a plain colour.

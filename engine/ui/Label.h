@@ -7,6 +7,11 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Rect.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::ui {
 
 enum class HorizontalAlignment { Left, Center, Right };
@@ -31,6 +36,10 @@ struct GlyphQuad {
 // Kerning moves a character's cell and glyph together. There is no wrapping.
 class Label : public Component {
  public:
+  // The authored fields of every kind of label, for each kind's registration.
+  template <class L>
+  static void ReflectLabel(data::TypeBuilder<L>& b);
+
   const std::string& Text() const { return _text; }
   void SetText(std::string text);  // UTF-8
   float FontSize() const { return _fontSize; }

@@ -2,6 +2,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::ui {
 
 class UiRect;
@@ -10,6 +15,8 @@ class UiRect;
 // the fill's anchors span the filled share of its parent, so the image on it draws the bar.
 class Slider final : public Component {
  public:
+  static void Reflect(data::TypeBuilder<Slider>& b);
+
   float Value() const { return _value; }
   void SetValue(float value);  // kept between the minimum and the maximum
   float MinValue() const { return _minValue; }

@@ -5,12 +5,19 @@
 #include "engine/math/Math.h"
 #include "engine/ui/Rect.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::ui {
 
 // A flat picture in the 3D world: a rectangle of `size` world units centred on its object in the
 // object's x-y plane (its scale applies), a texture tinted by the colour or the plain colour.
 class Sprite final : public Component {
  public:
+  static void Reflect(data::TypeBuilder<Sprite>& b);
+
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   const std::string& Texture() const { return _texture; }  // under the assets folder; empty: plain

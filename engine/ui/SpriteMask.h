@@ -6,6 +6,11 @@
 #include "engine/math/Math.h"
 #include "engine/ui/Rect.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::ui {
 
 class Sprite;
@@ -20,6 +25,8 @@ enum class MaskShape {
 // nothing. The renderer draws the shape into the stencil and its sprites outside it.
 class SpriteMask final : public Component {
  public:
+  static void Reflect(data::TypeBuilder<SpriteMask>& b);
+
   MaskShape Shape() const { return _shape; }
   void SetShape(MaskShape shape) { _shape = shape; }
   vec2 Size() const { return _size; }

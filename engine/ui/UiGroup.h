@@ -6,6 +6,11 @@ class GameObject;
 class Transform;
 }
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::ui {
 
 // Opacity and pointer input for a whole subtree of widgets. Nested groups multiply their
@@ -14,6 +19,8 @@ namespace engine::ui {
 // pointer does not block it either: the pointer goes through to whatever lies below.
 class UiGroup final : public Component {
  public:
+  static void Reflect(data::TypeBuilder<UiGroup>& b);
+
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha);  // kept in [0, 1]
   bool Interactable() const { return _interactable; }

@@ -2,6 +2,11 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::ui {
 
 // The rectangle of a screen-space widget, laid out from its parent's rectangle (another UiRect
@@ -18,6 +23,8 @@ namespace engine::ui {
 // as the new anchored position.
 class UiRect final : public Component {
  public:
+  static void Reflect(data::TypeBuilder<UiRect>& b);
+
   vec2 AnchorMin() const { return _anchorMin; }
   vec2 AnchorMax() const { return _anchorMax; }
   void SetAnchors(vec2 min, vec2 max);
