@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/data/Registry.h"
+#include "engine/data/SaveFields.h"
+#include "engine/data/Template.h"
+#include "engine/track/RegisterTypes.h"
+#include "engine/track/Track.h"
+#include "engine/track/TrackFollower.h"
+#include "engine/track/TrackPositioner.h"
+#include "tests/support/SceneFixture.h"
+
+using namespace engine;
+using namespace engine::track;
+using nlohmann::json;
+
+namespace {
+
+class TrackTypesTest : public testing_support::SceneFixture {
+ protected:
+  TrackTypesTest() { RegisterTypes(data::Registry::Global()); }
+};
+
+json Component(const char* type, json fields) {
+  fields["type"] = type;
+  return fields;
+}
+
+// A level: the track on its root, a follower and a positioned gate below it.
+TEST_F(TrackTypesTest, ALevelTemplateSetsEveryAuthoredFieldAndPlacesAlongItsTrack) {
+  const json trackFields = {{"points", {{0, 0, 0}, {0, 0, 30}, {8, 3, 60}, {0, 0, 95}}},
+                            {"rolls", {0, 15, -10, 0}},
+                            {"radius", 3.25},
+                            {"arc", 180},
+                            {"closed", false}};
+  const json followerFields = {
+      {"track", "."}, {"followSpeed", 5}, {"follow", true}, {"startPosition", 0.25}, {"offset", {1.5, 0.5}}};
+  const json positionerFields = {{"track", nullptr}, {"position", 0.75}, {"offset", {-2, 0}}, {"rotation", {0, 90, 0}}};
+  const json file = {{"name", "Level_02"},
+                     {"components", {Component("Track", trackFields)}},
+                     {"children",
+                      {{{"name", "Crowd"}, {"components", {Component("TrackFollower", followerFields)}}},
+                       {{"name", "Gates"}, {"components", {Component("TrackPositioner", positionerFields)}}}}}};
+  LogCapture log;
+  auto t = data::TemplateFromJson(file, "levels/Level_02.json");
+  ASSERT_NE(t, nullptr);
+  GameObject* level = scene->Instantiate(*t);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
+
+  const auto& track = *level->GetComponent<Track>();
+  ASSERT_EQ(track.Points().size(), 4u);
+  EXPECT_EQ(track.Points()[2], vec3(8, 3, 60));
+  EXPECT_EQ(track.Rolls()[1], 15);
+  EXPECT_EQ(track.Radius(), 3.25f);
+  EXPECT_EQ(track.Arc(), 180);
+  EXPECT_FALSE(track.Closed());
+
+  const auto& follower = *scene->Find("Level_02/Crowd")->GetComponent<TrackFollower>();
+  EXPECT_EQ(follower.GetTrack(), &track);
+  EXPECT_EQ(follower.FollowSpeed(), 5);
+  EXPECT_TRUE(follower.Follow());
+  EXPECT_EQ(follower.StartPosition(), 0.25);
+  EXPECT_EQ(follower.Percent(), 0.25);  // placed there when created
+  EXPECT_EQ(follower.Offset(), vec2(1.5f, 0.5f));
+  EXPECT_LT(glm::distance(follower.GetTransform().Position(), track.Evaluate(0.25).Place({1.5f, 0.5f})), 1e-4f);
+
+  const auto& gates = *scene->Find("Level_02/Gates")->GetComponent<TrackPositioner>();
+  EXPECT_EQ(gates.GetTrack(), &track);  // none authored: the ancestor's
+  EXPECT_EQ(gates.Percent(), 0.75);
+  EXPECT_EQ(gates.Rotation(), vec3(0, 90, 0));
+  EXPECT_LT(glm::distance(gates.GetTransform().Position(), track.Evaluate(0.75).Place({-2, 0})), 1e-4f);
+
+  const auto& registry = data::Registry::Global();
+  auto saved = [&](const char* type, const engine::Component& c) {
+    return data::SaveComponentFields(*registry.Find(type), c, &level->GetTransform());
+  };
+  EXPECT_EQ(saved("Track", track), trackFields);
+  EXPECT_EQ(saved("TrackFollower", follower), followerFields);
+  json positionerSaved = positionerFields;
+  positionerSaved["track"] = ".";  // the ancestor's track, found when it woke
+  EXPECT_EQ(saved("TrackPositioner", gates), positionerSaved);
+}
+
+}  // namespace
