@@ -23,15 +23,14 @@ namespace {
 
 fs::path FindAssets(const app::Options& o, const char* argv0) {
   if (!o.assets.empty()) return o.assets;
-  const fs::path source = CROWDSLIDE_SOURCE_ASSETS;
-  if (fs::is_directory(source)) return source;
+  // An installed game has its assets beside its prefix; a build runs on the source tree's.
   std::error_code ec;
   const fs::path exe = fs::canonical(fs::path(argv0), ec);
   if (!ec) {
     const fs::path installed = exe.parent_path().parent_path() / "share" / "crowdslide" / "assets";
     if (fs::is_directory(installed)) return installed;
   }
-  return "/usr/share/crowdslide/assets";
+  return CROWDSLIDE_SOURCE_ASSETS;
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 # Warnings as errors on our own code only; third-party headers come in as SYSTEM.
 function(crowdslide_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-missing-field-initializers)
+    -Wno-missing-field-initializers
+    # GCC 12 at -O3 reports overlapping copies inside std::string's own code (a known false positive).
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # crowdslide_module(<name> SOURCES ... DEPS ...): one engine library, linked only downward.
