@@ -1,0 +1,93 @@
+// Cost of projecting a point onto a winding track of about 2,000 samples, accelerated against a
+// test of every sample; the crowd projects every human every frame, so this is the hot spot.
+// After the runs the program prints how many times faster the accelerated search is.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/track/Track.h"
+
+using namespace engine;
+using namespace engine::track;
+
+namespace {
+
+constexpr int QueryCount = 1024;
+
+// A level-like track: about 500 units long, swinging left and right, up and down.
+struct Fixture {
+  Scene scene;
+  Track* track = nullptr;
+  std::vector<vec3> queries;
+
+  Fixture() {
+    track = &scene.CreateObject("Track").AddComponent<Track>();
+    std::vector<vec3> points;
+    for (int i = 0; i <= 16; ++i) {
+      const float z = 30.0f * static_cast<float>(i);
+      points.push_back({12.0f * std::sin(0.9f * static_cast<float>(i)), 4.0f * std::sin(0.5f * static_cast<float>(i)), z});
+    }
+    track->SetPoints(std::move(points));
+    // Where humans are: near the track, anywhere along it, a few units off in any direction.
+    Random::Seed(7);
+    for (int i = 0; i < QueryCount; ++i)
+      queries.push_back(track->Evaluate(Random::Value()).position +
+                        vec3(Random::Range(-4.0f, 4.0f), Random::Range(-1.0f, 3.0f), Random::Range(-4.0f, 4.0f)));
+  }
+};
+
+Fixture& Shared() {
+  static Fixture fixture;
+  return fixture;
+}
+
+template <double (Track::*Search)(vec3) const>
+void Project(benchmark::State& state) {
+  Fixture& f = Shared();
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize((f.track->*Search)(f.queries[i]));
+    i = (i + 1) % f.queries.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["samples"] = static_cast<double>(f.track->Frames().size());
+}
+
+void Accelerated(benchmark::State& state) { Project<&Track::Project>(state); }
+void BruteForce(benchmark::State& state) { Project<&Track::BruteForceProject>(state); }
+
+// Keeps the time per projection of each benchmark for the ratio printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+        seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+BENCHMARK(Accelerated)->Unit(benchmark::kNanosecond);
+BENCHMARK(BruteForce)->Unit(benchmark::kNanosecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  const auto fast = reporter.seconds.find("Accelerated"), slow = reporter.seconds.find("BruteForce");
+  if (fast != reporter.seconds.end() && slow != reporter.seconds.end() && fast->second > 0)
+    std::printf("brute force / accelerated: %.1f\n", slow->second / fast->second);
+  return 0;
+}
