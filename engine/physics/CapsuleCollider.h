@@ -1,12 +1,19 @@
 #pragma once
 #include "engine/physics/Collider.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::physics {
 
 // A capsule along its local x, y or z axis (direction 0, 1, 2); `height` counts both caps.
 // The scale along that axis scales the height, the larger of the other two the radius.
 class CapsuleCollider : public Collider {
  public:
+  static void Reflect(data::TypeBuilder<CapsuleCollider>& b);
+
   float Radius() const { return _radius; }
   void SetRadius(float radius) { _radius = radius; }
   float Height() const { return _height; }

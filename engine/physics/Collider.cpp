@@ -6,6 +6,11 @@
 
 namespace engine::physics {
 
+void Collider::SetLayerName(std::string name) {
+  _layerName = std::move(name);
+  if (world_) world_->ResolveLayer(*this);
+}
+
 void Collider::OnEnable() { GetGameObject().GetScene().Service<PhysicsWorld>().Join(*this); }
 
 void Collider::OnDisable() {

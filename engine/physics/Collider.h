@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
@@ -16,7 +17,16 @@ class Collider : public Component {
   vec3 Center() const { return _center; }  // local to the transform
   void SetCenter(vec3 center) { _center = center; }
   int Layer() const { return _layer; }  // 0..31; any other value meets nothing
-  void SetLayer(int layer) { _layer = layer; }
+  // Sets the layer by number and forgets its name.
+  void SetLayer(int layer) {
+    _layer = layer;
+    _layerName.clear();
+  }
+  // A layer of the scene's PhysicsLayers by name, as files author it; empty when set by number.
+  // The world turns it into the number when the volume joins and whenever its layers change; a
+  // name it does not know meets nothing.
+  const std::string& LayerName() const { return _layerName; }
+  void SetLayerName(std::string name);
 
   virtual Shape WorldShape() const = 0;
 
@@ -26,6 +36,7 @@ class Collider : public Component {
  protected:
   vec3 _center{0};
   int _layer = 0;
+  std::string _layerName;
 
  private:
   friend class PhysicsWorld;

@@ -31,7 +31,7 @@ LayerMatrix PhysicsLayers::Matrix() const {
     return l;
   };
   LayerMatrix m;
-  for (const Apart& p : _apart) m.SetMeet(layer(p.a), layer(p.b), false);
+  for (const LayerPair& p : _apart) m.SetMeet(layer(p.a), layer(p.b), false);
   return m;
 }
 

@@ -5,6 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/Asset.h"
+
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::physics {
 
 // Which layers' volumes meet, as a bit per pair; a layer outside 0..31 meets nothing.
@@ -22,16 +29,20 @@ class LayerMatrix {
   std::array<std::uint32_t, Count> rows_;
 };
 
-// Authored names of the layers (the index is the layer) and the pairs of layers whose volumes
-// never meet; every other pair meets.
-class PhysicsLayers {
+// Two layers named in a PhysicsLayers asset.
+struct LayerPair {
+  std::string a, b;
+};
+
+// A data asset: the names of the layers (the index is the layer) and the pairs of layers whose
+// volumes never meet; every other pair meets. A scene file names the one its scene uses in its
+// "physicsLayers" setting.
+class PhysicsLayers : public data::Asset {
  public:
-  struct Apart {
-    std::string a, b;
-  };
+  static void Reflect(data::TypeBuilder<PhysicsLayers>& b);
 
   PhysicsLayers() = default;
-  PhysicsLayers(std::vector<std::string> names, std::vector<Apart> apart)
+  PhysicsLayers(std::vector<std::string> names, std::vector<LayerPair> apart)
       : _names(std::move(names)), _apart(std::move(apart)) {}
 
   // -1 for a name that is not a layer.
@@ -41,7 +52,7 @@ class PhysicsLayers {
 
  private:
   std::vector<std::string> _names;
-  std::vector<Apart> _apart;
+  std::vector<LayerPair> _apart;
 };
 
 }  // namespace engine::physics

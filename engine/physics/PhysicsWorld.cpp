@@ -2,26 +2,62 @@
 
 #include <algorithm>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/data/Assets.h"
+#include "engine/data/SceneFile.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine::physics {
 PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene), hook_(scene.AddPhaseHook(FramePhase::Physics, [this] { Step(); })) {}
+    : scene_(scene), hook_(scene.AddPhaseHook(FramePhase::Physics, [this] { Step(); })) {
+  UseSceneLayers();
+}
 
 PhysicsWorld::~PhysicsWorld() { scene_.RemovePhaseHook(hook_); }
 
 void PhysicsWorld::SetLayers(const PhysicsLayers& layers) {
   matrix_ = layers.Matrix();
   layers_ = layers;
+  unknownLayers_.clear();
+  for (Collider* c : colliders_) ResolveLayer(*c);
+}
+
+void PhysicsWorld::UseSceneLayers() {
+  data::SceneFile* file = scene_.FindService<data::SceneFile>();
+  if (!file) return;
+  const auto setting = file->Settings().find("physicsLayers");
+  if (setting == file->Settings().end()) return;
+  if (!setting->is_string()) {
+    Log::Error(file->FileName() + ": /physicsLayers: expected the path of a PhysicsLayers file, got " +
+               setting->dump());
+    return;
+  }
+  const PhysicsLayers* layers = data::Assets::Load<PhysicsLayers>(setting->get<std::string>());
+  if (!layers) return;  // the asset database said why
+  try {
+    SetLayers(*layers);
+  } catch (const Error& e) {
+    Log::Error("assets/" + layers->AssetPath() + ": " + e.what() + "; every layer meets every other");
+  }
+}
+
+void PhysicsWorld::ResolveLayer(Collider& c) {
+  if (c._layerName.empty()) return;
+  c._layer = layers_.LayerOf(c._layerName);
+  if (c._layer < 0 && unknownLayers_.insert(c._layerName).second)
+    Log::Warning(c.GetTransform().Path() + ": no physics layer is named \"" + c._layerName +
+                 "\"; its volumes meet nothing");
 }
 
 void PhysicsWorld::Join(Collider& c) {
   if (c.world_) return;
   c.world_ = this;
+  ResolveLayer(c);
   c.serial_ = nextSerial_++;
   c.slot_ = colliders_.size();
   colliders_.push_back(&c);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -22,7 +24,9 @@ class Rigidbody;
 // scene's physics phase, dynamic bodies move first; then every pair of volumes that meet and
 // began to overlap since the previous step sends OnTriggerEnter to the components of both
 // objects. A pair meets when its layers meet, it is not on one object or one body, and at
-// least one side has a body on its object or an ancestor.
+// least one side has a body on its object or an ancestor. A scene loaded from a scene file
+// starts with the PhysicsLayers its "physicsLayers" setting names; any other with every layer
+// meeting every other.
 class PhysicsWorld {
  public:
   static constexpr vec3 Gravity{0, -9.81f, 0};
@@ -32,7 +36,8 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // Throws engine::Error for layers that do not make a matrix; the old one stays then.
+  // Throws engine::Error for layers that do not make a matrix; the old one stays then. Volumes
+  // with a layer name take its number in the new layers.
   void SetLayers(const PhysicsLayers& layers);
   const PhysicsLayers& Layers() const { return layers_; }
   const LayerMatrix& Matrix() const { return matrix_; }
@@ -76,6 +81,8 @@ class PhysicsWorld {
     list[item.slot_]->slot_ = item.slot_;
     list.pop_back();
   }
+  void UseSceneLayers();
+  void ResolveLayer(Collider& c);
   void Join(Collider& c);
   void Leave(Collider& c);
   void Join(Rigidbody& b);
@@ -97,6 +104,7 @@ class PhysicsWorld {
   int hook_;
   PhysicsLayers layers_;
   LayerMatrix matrix_;
+  std::unordered_set<std::string> unknownLayers_;  // reported once each
   std::uint64_t nextSerial_ = 1;
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;

@@ -2,6 +2,11 @@
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::physics {
 
 class PhysicsWorld;
@@ -10,6 +15,8 @@ class PhysicsWorld;
 // for contacts; a dynamic one also moves by its velocities every physics step.
 class Rigidbody : public Component {
  public:
+  static void Reflect(data::TypeBuilder<Rigidbody>& b);
+
   bool IsKinematic() const { return _isKinematic; }
   void SetKinematic(bool kinematic) { _isKinematic = kinematic; }
   bool UseGravity() const { return _useGravity; }

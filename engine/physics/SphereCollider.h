@@ -1,11 +1,18 @@
 #pragma once
 #include "engine/physics/Collider.h"
 
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
 namespace engine::physics {
 
 // The largest axis of the lossy scale scales the radius.
 class SphereCollider : public Collider {
  public:
+  static void Reflect(data::TypeBuilder<SphereCollider>& b);
+
   float Radius() const { return _radius; }
   void SetRadius(float radius) { _radius = radius; }
   Shape WorldShape() const override;
