@@ -5,6 +5,8 @@
 #include "engine/camera/RegisterTypes.h"
 #include "engine/data/RegisterTypes.h"
 #include "engine/data/Registry.h"
+#include "engine/track/RegisterTypes.h"
+#include "engine/ui/RegisterTypes.h"
 
 namespace app {
 
@@ -13,6 +15,8 @@ void RegisterAllTypes() {
   engine::data::RegisterTypes(registry);
   engine::camera::RegisterTypes(registry);
   engine::anim::RegisterTypes(registry);
+  engine::track::RegisterTypes(registry);
+  engine::ui::RegisterTypes(registry);
   game::RegisterTypes(registry);
 }
 
