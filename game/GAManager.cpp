@@ -1,0 +1,5 @@
+#include "GAManager.h"
+
+#include "Services/AnalyticsClient.h"
+
+void GAManager::Awake() { Services::AnalyticsClient::Current().Initialize(); }
