@@ -8,19 +8,12 @@
 #include <memory>
 
 #include "engine/core/Errors.h"
-#include "engine/core/Log.h"
 
 namespace engine::audio {
 namespace {
 std::uint64_t NextId() {
   static std::atomic<std::uint64_t> next{1};
   return next++;
-}
-
-bool LeavesFolder(const std::filesystem::path& relative) {
-  return relative.is_absolute() || std::any_of(relative.begin(), relative.end(), [](const auto& part) {
-           return part == "..";
-         });
 }
 }  // namespace
 
@@ -39,40 +32,30 @@ void AudioClip::SetSamples(int channels, int sampleRate, std::vector<std::int16_
   id_ = NextId();
 }
 
-void AudioClip::Empty(const std::string& why) {
-  Log::Warning("assets/" + _file + ": " + why + "; the clip plays nothing");
+bool AudioClip::Fail(std::string& why, const char* reason) {
+  why = reason;
   samples_.clear();
   id_ = NextId();
+  return false;
 }
 
-bool AudioClip::Load(const std::filesystem::path& assetsFolder) {
-  if (_file.empty() || LeavesFolder(_file)) {
-    Empty("not a file inside the assets folder");
-    return false;
-  }
+bool AudioClip::Load(const std::filesystem::path& wavFile, std::string& why) {
   SDL_AudioSpec spec;
   Uint8* raw = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV((assetsFolder / _file).string().c_str(), &spec, &raw, &bytes)) {
-    Empty(SDL_GetError());
-    return false;
-  }
+  if (!SDL_LoadWAV(wavFile.string().c_str(), &spec, &raw, &bytes)) return Fail(why, SDL_GetError());
   std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(raw, &SDL_FreeWAV);
   const Uint8 channels = std::min<Uint8>(spec.channels, 2);
+  if (channels == 0 || spec.freq <= 0) return Fail(why, "the file has no channels or no sample rate");
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq) < 0) {
-    Empty(SDL_GetError());
-    return false;
-  }
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq) < 0)
+    return Fail(why, SDL_GetError());
   std::vector<Uint8> work(static_cast<size_t>(bytes) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
   std::memcpy(work.data(), wav.get(), bytes);
   cvt.buf = work.data();
   cvt.len = static_cast<int>(bytes);
   cvt.len_cvt = static_cast<int>(bytes);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
-    Empty(SDL_GetError());
-    return false;
-  }
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return Fail(why, SDL_GetError());
   // Whole frames only: a file cut inside a frame drops the broken one.
   const size_t frames = static_cast<size_t>(cvt.len_cvt) / (sizeof(std::int16_t) * channels);
   std::vector<std::int16_t> samples(frames * channels);

@@ -4,28 +4,23 @@
 #include <string>
 #include <vector>
 
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
-
 namespace engine::audio {
 
 // A sound: 16-bit PCM, mono or stereo, read from a WAV file under the assets folder. A clip
-// whose file is missing or unreadable stays empty and plays nothing.
+// whose file is missing or unreadable stays empty and plays nothing. AudioClips shares the clips
+// of the assets folder by path; fields of type `const AudioClip*` are authored as such a path
+// (see AudioClipCodec.h).
 class AudioClip {
  public:
-  static void Reflect(data::TypeBuilder<AudioClip>& b);
-
   AudioClip();
 
   // The WAV file, relative to the assets folder ("sounds/click.wav").
   const std::string& File() const { return _file; }
   void SetFile(std::string file) { _file = std::move(file); }
 
-  // Reads File() from `assetsFolder`; on failure logs a warning, leaves the clip empty and
-  // returns false. Any WAV encoding SDL reads is converted; more than two channels become two.
-  bool Load(const std::filesystem::path& assetsFolder);
+  // Reads a WAV file; on failure leaves the clip empty and returns false with the reason in
+  // `why`. Any WAV encoding SDL reads is converted; more than two channels become two.
+  bool Load(const std::filesystem::path& wavFile, std::string& why);
   // Samples interleaved by channel; throws engine::Error for a shape that cannot be played.
   void SetSamples(int channels, int sampleRate, std::vector<std::int16_t> samples);
 
@@ -38,7 +33,7 @@ class AudioClip {
   std::uint64_t Id() const { return id_; }
 
  private:
-  void Empty(const std::string& why);
+  bool Fail(std::string& why, const char* reason);
 
   std::string _file;
   int channels_ = 1;
