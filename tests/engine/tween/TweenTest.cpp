@@ -241,6 +241,27 @@ TEST_F(Tweens, RotationsTakeTheShorterArcAndStopAtTheirEnd) {
   EXPECT_NEAR(std::abs(glm::dot(u.LocalRotation(), math::EulerToQuat({0, 90, 0}))), 1, 1e-6f);
 }
 
+// Every component moves by the same eased share, the overshoot of a Back ease included.
+TEST_F(Tweens, VectorAndColourTweensMoveEveryComponent) {
+  vec2 v2(0);
+  vec3 v3(0);
+  vec4 v4(0);
+  Color colour(0, 0, 0, 0);
+  To([&] { return v2; }, [&](vec2 v) { v2 = v; }, vec2(2, -4), 1).SetEase(Ease::OutBack);
+  To([&] { return v3; }, [&](vec3 v) { v3 = v; }, vec3(2, -4, 8), 1).SetEase(Ease::OutBack);
+  To([&] { return v4; }, [&](vec4 v) { v4 = v; }, vec4(2, -4, 8, 1), 1).SetEase(Ease::OutBack);
+  To([&] { return colour; }, [&](Color c) { colour = c; }, Color(1, 0.5f, 0.25f, 1), 1).SetEase(Ease::OutBack);
+  Frames(1, 0.5f);
+  const float f = Evaluate(Ease::OutBack, 0.5f);
+  EXPECT_NEAR(glm::distance(v2, f * vec2(2, -4)), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(v3, f * vec3(2, -4, 8)), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(v4, f * vec4(2, -4, 8, 1)), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(colour.ToVec4(), f * vec4(1, 0.5f, 0.25f, 1)), 0, 1e-5f);
+  Frames(1, 0.5f);
+  EXPECT_EQ(v3, vec3(2, -4, 8));
+  EXPECT_EQ(colour, Color(1, 0.5f, 0.25f, 1));
+}
+
 TEST_F(Tweens, ShortcutsMoveTheirOwnPartOfThePlacement) {
   Transform& parent = scene->CreateObject("Parent").GetTransform();
   parent.SetPosition({10, 0, 0});
