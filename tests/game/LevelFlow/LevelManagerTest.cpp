@@ -6,6 +6,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/visual/Sky.h"
+#include "engine/visual/SkyMaterial.h"
 
 namespace level_flow_test {
 namespace {
@@ -149,6 +151,21 @@ TEST_F(LevelManagerTest, ANewLevelHearsTheSelectionThatBuiltIt) {
   SelectionProbe& second = *manager.GetTransform().GetChild(1).GetGameObject().GetComponent<SelectionProbe>();
   EXPECT_EQ(second.heard, 1);
   EXPECT_EQ(first.heard, 2);  // still there until the frame ends
+}
+
+TEST_F(LevelManagerTest, AnEntryWithoutSkyKeepsTheSkyOfTheLevelBefore) {
+  engine::visual::Sky::Reset();
+  const engine::visual::SkyMaterial dawn, dusk;
+  LevelManager& manager = Manager(0);
+  for (const engine::visual::Material* sky : {&dawn, static_cast<const engine::visual::SkyMaterial*>(nullptr), &dusk})
+    manager.Levels.push_back(Level{Template(R"({"name": "Level"})"), sky});
+  std::vector<const engine::visual::Material*> skies;
+  for (int i = 0; i < 3; ++i) {
+    manager.SelectLevel(i, false);
+    skies.push_back(engine::visual::Sky::Current());
+  }
+  EXPECT_EQ(skies, (std::vector<const engine::visual::Material*>{&dawn, &dawn, &dusk}));
+  engine::visual::Sky::Reset();
 }
 
 TEST_F(LevelManagerTest, AnEntryWithoutTemplateIsSkippedWithTheLogLine) {
