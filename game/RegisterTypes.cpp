@@ -4,6 +4,7 @@ namespace game {
 
 void RegisterTypes(engine::data::Registry& registry) {
   RegisterFoundationTypes(registry);
+  RegisterLevelFlowTypes(registry);
 }
 
 }  // namespace game
