@@ -66,6 +66,7 @@ void BruteForce(benchmark::State& state) { Project<&Track::BruteForceProject>(st
 // Keeps the time per projection of each benchmark for the ratio printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
