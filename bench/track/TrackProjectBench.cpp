@@ -69,9 +69,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   RatioReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // With repetitions the median stands for the benchmark; a single run stands for itself.
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if ((run.run_type == Run::RT_Iteration && !seconds.contains(run.run_name.function_name)) ||
+          run.aggregate_name == "median")
+        seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
   }
   std::map<std::string, double> seconds;
 };
