@@ -1,0 +1,85 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Game/CountPortal/OperationType.h"
+#include "Game/HumanComponents/HumanCollisionMembers.h"
+#include "Services/Singleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/WorldTextLabel.h"
+
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+namespace Imported_Assets::Data_Holder {
+class GameData;
+}
+namespace Game::HumanComponents {
+class Human;
+}
+namespace Game::LevelFinish {
+class Finish;
+}
+
+namespace Game::Player {
+
+// Owns the crowd: its humans in the order they joined, the leader first, the count above the
+// crowd and the "+N"/"-N" message after each change. Count portals apply their operation here;
+// after each change the crowd is laid out in rings around the leader and scaled by its size.
+// A human that touches an obstacle leaves the crowd; an empty crowd loses the level. At the
+// finish every human flies up and merges into the leader, which then jumps into the pool.
+class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
+ public:
+  HumanComponents::Human* CurrentOrigin() const { return _origin.Get(); }
+  float CurrentCrowdRadius() const { return _currentCrowdRadius; }
+  int Count() const { return static_cast<int>(_clones.size()); }
+  const std::vector<engine::Ref<HumanComponents::Human>>& Clones() const { return _clones; }
+
+  // The crowd's count when it first reached the finish; only the finish sequence writes it.
+  int FinalHumansCount = 0;
+
+  // Starts the crowd of a new level with its leader.
+  void Construct(HumanComponents::Human& origin);
+  void Apply(CountPortal::OperationType operationType, int value);
+
+  static void Reflect(engine::data::TypeBuilder<PlayerCrowdHandler>& b);
+
+ private:
+  void AddHumans();
+  void RemoveHumans();
+  void MultiplyHumans();
+  void DivideHumans();
+  void AddHuman();
+  void RemoveHuman(HumanComponents::Human& human);
+  bool TryLoseLevel();
+  void TryHandleObstacle(const HumanComponents::HumanCollisionMembers& collisionMembers);
+  void UpdateCountText();
+  void UpdateValueText(CountPortal::OperationType operationType, int value);
+  void DelayedEnableCountCanvas();
+  engine::Routine EnableCountCanvasLater();
+  void OnCloneTriggerEnter(HumanComponents::HumanCollisionMembers collisionMembers);
+  void TryHandleFinish(const HumanComponents::HumanCollisionMembers& collisionMembers);
+  void OnFinishReachedFirstTime(LevelFinish::Finish& finish);
+  void OnClonePreparedToSplash(HumanComponents::Human& clone);
+  void StartSplash();
+  void PlaceHumans();
+  void UpdateScales();
+
+  engine::Ref<engine::GameObject> _countCanvas;
+  engine::Ref<engine::ui::WorldTextLabel> _countText;
+  engine::Ref<engine::ui::WorldTextLabel> _changedValueText;
+  CountPortal::OperationType _operationType = CountPortal::OperationType::Add;
+  int _value = 0;
+  const Imported_Assets::Data_Holder::GameData* _gameData = nullptr;
+  engine::Ref<HumanComponents::Human> _origin;
+  std::vector<engine::Ref<HumanComponents::Human>> _clones;
+  // Empty again once the level of the finish is replaced.
+  engine::Ref<LevelFinish::Finish> _finish;
+  int _preparedHumansCount = 0;
+  float _currentCrowdRadius = 0;
+};
+
+}  // namespace Game::Player
