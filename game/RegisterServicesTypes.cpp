@@ -1,0 +1,24 @@
+#include "FPSCounter.h"
+#include "RegisterTypes.h"
+#include "Services/FPSLock.h"
+#include "Services/Wallet/CurrencyType.h"
+#include "Services/Wallet/PlayerWallet.h"
+#include "TutorialHand.h"
+#include "UI/CoinAnimator.h"
+#include "UI/CoinsCountViewer.h"
+#include "engine/data/Registry.h"
+
+namespace game {
+
+void RegisterServicesTypes(engine::data::Registry& registry) {
+  using Services::Wallet::CurrencyType;
+  registry.Enum<CurrencyType>("CurrencyType", {{"Coin", 0}, {"Video", 1}, {"Gem", 2}});
+  registry.Component<Services::Wallet::PlayerWallet>("PlayerWallet", &Services::Wallet::PlayerWallet::Reflect);
+  registry.Component<Services::FPSLock>("FPSLock");
+  registry.Component<FPSCounter>("FPSCounter");
+  registry.Component<TutorialHand>("TutorialHand", &TutorialHand::Reflect);
+  registry.Component<UI::CoinsCountViewer>("CoinsCountViewer", &UI::CoinsCountViewer::Reflect);
+  registry.Component<UI::CoinAnimator>("CoinAnimator", &UI::CoinAnimator::Reflect);
+}
+
+}  // namespace game

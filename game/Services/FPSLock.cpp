@@ -1,0 +1,9 @@
+#include "Services/FPSLock.h"
+
+#include "engine/core/Time.h"
+
+namespace Services {
+
+void FPSLock::Awake() { engine::Time::SetTargetFrameRate(TargetFrameRate); }
+
+}  // namespace Services
