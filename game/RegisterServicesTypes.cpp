@@ -1,6 +1,7 @@
 #include "FPSCounter.h"
 #include "RegisterTypes.h"
 #include "Services/FPSLock.h"
+#include "Services/SoundManager.h"
 #include "Services/Wallet/CurrencyType.h"
 #include "Services/Wallet/PlayerWallet.h"
 #include "TutorialHand.h"
@@ -14,6 +15,7 @@ void RegisterServicesTypes(engine::data::Registry& registry) {
   using Services::Wallet::CurrencyType;
   registry.Enum<CurrencyType>("CurrencyType", {{"Coin", 0}, {"Video", 1}, {"Gem", 2}});
   registry.Component<Services::Wallet::PlayerWallet>("PlayerWallet", &Services::Wallet::PlayerWallet::Reflect);
+  registry.Component<Services::SoundManager>("SoundManager");
   registry.Component<Services::FPSLock>("FPSLock");
   registry.Component<FPSCounter>("FPSCounter");
   registry.Component<TutorialHand>("TutorialHand", &TutorialHand::Reflect);
