@@ -1,8 +1,11 @@
 #include "app/GameLoop.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <memory>
+#include <string>
 
 #include "app/SceneSetup.h"
 #include "engine/core/Errors.h"
@@ -12,31 +15,71 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
+#include "engine/render/HeadlessSurface.h"
+#include "engine/render/Renderer.h"
 
 namespace app {
+namespace {
 
-int RunGame(const Options& options, const std::filesystem::path& /*assets*/, const std::filesystem::path& /*data*/) {
-  std::unique_ptr<engine::platform::Window> window;
+bool SavePicture(const std::string& path, int width, int height) {
+  if (engine::render::WritePng(path, width, height, engine::render::Renderer::ReadPixels(width, height))) return true;
+  engine::Log::Error("crowdslide: cannot write the screenshot " + path);
+  return false;
+}
+
+// A new file name in the data folder for each F12 press.
+std::string ScreenshotName(const std::filesystem::path& data) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  std::filesystem::path path = data / ("screenshot-" + std::string(stamp) + ".png");
+  for (int n = 2; std::filesystem::exists(path); ++n)
+    path = data / ("screenshot-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+  return path.string();
+}
+
+}  // namespace
+
+int RunGame(const Options& options, const std::filesystem::path& /*assets*/, const std::filesystem::path& data) {
+  using engine::platform::Window;
+  std::unique_ptr<Window> window;
+  std::unique_ptr<engine::render::HeadlessSurface> headless;
+  bool screenshotKey = false;
   if (!options.headless) {
     try {
-      window = std::make_unique<engine::platform::Window>(
-          engine::platform::Window::Settings{"Crowd Slide", options.width, options.height, options.fullscreen});
+      window = std::make_unique<Window>(Window::Settings{"Crowd Slide", options.width, options.height, options.fullscreen});
     } catch (const engine::Error& e) {
       std::fprintf(stderr, "crowdslide: no display found (SDL: %s); run with --headless to play without a window\n",
                    e.what());
       return 1;
     }
-    window->OnKey.Add([&](engine::platform::Window::Key key) {
-      if (key == engine::platform::Window::Key::Fullscreen) window->ToggleFullscreen();
+    window->OnKey.Add([&](Window::Key key) {
+      if (key == Window::Key::Fullscreen) window->ToggleFullscreen();
+      if (key == Window::Key::Screenshot) screenshotKey = true;
     });
   } else {
     engine::Screen::Set(options.width, options.height);
+    // Without a window, drawing costs time only when a picture or its figures are asked for.
+    if (!options.screenshot.empty() || options.printStats) {
+      std::string why;
+      headless = engine::render::HeadlessSurface::Create(options.width, options.height, &why);
+      if (!headless) {
+        std::fprintf(stderr, "crowdslide: cannot draw without a window: %s\n", why.c_str());
+        return 1;
+      }
+    }
   }
+  std::unique_ptr<engine::render::Renderer> renderer;
+  if (window || headless) renderer = std::make_unique<engine::render::Renderer>();
 
   auto scene = std::make_unique<engine::Scene>();
   if (!SetUpScene(*scene, options)) return 1;
+  // A screenshot without a frame count is of the first frame.
+  const int frames = options.frames < 0 && !options.screenshot.empty() ? 1 : options.frames;
   constexpr float HeadlessStep = 1.0f / 60.0f;
-  for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+  int code = 0;
+  bool drawn = false;
+  for (int frame = 0; frames < 0 || frame < frames; ++frame) {
     engine::Input::BeginFrame();
     float dt = HeadlessStep;
     if (window) {
@@ -44,14 +87,33 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
       dt = std::min(window->FrameSeconds(), 0.1f);
     }
     scene->Step(dt);
+    const bool last = frames >= 0 && frame + 1 == frames;
+    const int width = window ? window->DrawableWidth() : options.width;
+    const int height = window ? window->DrawableHeight() : options.height;
+    if (renderer && (window || options.printStats || last)) {
+      if (headless) headless->Bind(width, height);
+      renderer->Render(*scene, width, height);
+      drawn = true;
+      if (screenshotKey && SavePicture(ScreenshotName(data), width, height))
+        engine::Log::Info("crowdslide: screenshot saved");
+      screenshotKey = false;
+      if (last && !options.screenshot.empty() && !SavePicture(options.screenshot, width, height)) code = 1;
+    }
     if (window) {
       window->SwapBuffers();
       window->LimitFrameRate(engine::Time::TargetFrameRate());
     }
   }
+  if (!drawn && !options.screenshot.empty() && renderer) {
+    // No frame ran (--frames 0): the picture is of the scene as it was set up.
+    if (headless) headless->Bind(options.width, options.height);
+    renderer->Render(*scene, options.width, options.height);
+    if (!SavePicture(options.screenshot, options.width, options.height)) code = 1;
+  }
+  if (options.printStats && renderer) std::printf("%s\n", renderer->Totals().ToJson().c_str());
   scene->Quit();
   scene.reset();
-  return 0;
+  return code;
 }
 
 }  // namespace app

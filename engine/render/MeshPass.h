@@ -1,0 +1,77 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/DrawStats.h"
+#include "engine/render/MeshCache.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamBuffer.h"
+#include "engine/render/VertexArray.h"
+
+namespace engine::visual {
+class Material;
+class MeshRenderer;
+}  // namespace engine::visual
+
+namespace engine::render {
+
+struct Lighting;
+struct View;
+
+// Draws every mesh renderer: one instanced draw per (mesh, material) pair, opaque ones first,
+// then the round shadows in one draw, then the see-through pairs from far to near.
+class MeshPass {
+ public:
+  MeshPass();
+
+  void Draw(std::span<const visual::MeshRenderer* const> renderers, const View& view, const Lighting& lighting,
+            DrawStats& stats);
+  MeshCache& Meshes() { return meshes_; }
+
+ private:
+  struct Instance {
+    mat4 model;
+    vec4 color;
+    vec4 pose;  // pose, state time, cheer type, figure height
+  };
+  struct Shadow {
+    vec4 center;  // position, radius
+    vec4 normal;  // the ground's normal, opacity
+  };
+  struct BatchKey {
+    const GpuMesh* mesh;
+    const visual::Material* material;
+    bool transparent;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct BatchKeyHash {
+    size_t operator()(const BatchKey& k) const;
+  };
+  struct Batch {
+    BatchKey key;
+    std::vector<Instance> instances;
+    float distance = 0;  // of its nearest instance, for ordering see-through batches
+    size_t first = 0;    // in the frame's instance buffer
+  };
+
+  void Add(const visual::MeshRenderer& renderer, const View& view, const Lighting& lighting);
+  void DrawBatch(const Batch& batch, DrawStats& stats);
+  void DrawShadows(const View& view, const Lighting& lighting, DrawStats& stats);
+
+  ShaderProgram program_;
+  ShaderProgram shadowProgram_;
+  MeshCache meshes_;
+  std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
+  std::vector<Batch> batches_;
+  std::vector<Batch*> order_;
+  std::vector<Instance> uploaded_;
+  std::vector<Shadow> shadows_;
+  StreamBuffer instanceBuffer_;
+  StreamBuffer shadowBuffer_;
+  VertexArray shadowArray_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,73 @@
+#include "engine/visual/MeshBuilder.h"
+
+#include <cmath>
+
+namespace engine::visual {
+
+std::uint32_t MeshBuilder::Vertex(vec3 position, vec3 normal, vec2 uv) {
+  mesh_.vertices.push_back({position, normal, uv, joint_, static_cast<float>(part_)});
+  return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
+}
+
+void MeshBuilder::Index(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+}
+
+void MeshBuilder::Triangle(vec3 a, vec3 b, vec3 c, vec2 ua, vec2 ub, vec2 uc) {
+  const vec3 n = glm::cross(b - a, c - a);
+  const float length = glm::length(n);
+  if (length <= 1e-12f) return;  // a sliver shows nothing and has no normal
+  const vec3 normal = n / length;
+  const auto i = Vertex(a, normal, ua);
+  Vertex(b, normal, ub);
+  Vertex(c, normal, uc);
+  Index(i, i + 1, i + 2);
+}
+
+void MeshBuilder::Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec2 ua, vec2 ub, vec2 uc, vec2 ud) {
+  Triangle(a, b, c, ua, ub, uc);
+  Triangle(a, c, d, ua, uc, ud);
+}
+
+void MeshBuilder::Lathe(vec3 center, std::span<const vec2> profile, int segments) {
+  constexpr float Turn = 6.28318530717959f;
+  for (size_t k = 0; k + 1 < profile.size(); ++k) {
+    const vec2 p0 = profile[k], p1 = profile[k + 1];
+    for (int i = 0; i < segments; ++i) {
+      const float u0 = static_cast<float>(i) / static_cast<float>(segments);
+      const float u1 = static_cast<float>(i + 1) / static_cast<float>(segments);
+      auto at = [&](vec2 p, float u) { return center + vec3(p.x * std::sin(u * Turn), p.y, p.x * std::cos(u * Turn)); };
+      Quad(at(p0, u0), at(p0, u1), at(p1, u1), at(p1, u0), {u0, p0.y}, {u1, p0.y}, {u1, p1.y}, {u0, p1.y});
+    }
+  }
+}
+
+void MeshBuilder::Sphere(vec3 center, float radius, int segments, int rings) {
+  constexpr float Pi = 3.14159265358979f;
+  std::vector<vec2> profile;
+  for (int i = 0; i <= rings; ++i) {
+    const float a = -0.5f * Pi + Pi * static_cast<float>(i) / static_cast<float>(rings);
+    profile.push_back({radius * std::cos(a), radius * std::sin(a)});
+  }
+  Lathe(center, profile, segments);
+}
+
+MeshData MeshBuilder::Finish() {
+  if (!mesh_.vertices.empty()) {
+    vec3 lo = mesh_.vertices.front().position, hi = lo;
+    for (const auto& v : mesh_.vertices) {
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+    }
+    mesh_.boundsCenter = (lo + hi) * 0.5f;
+    float r2 = 0;
+    for (const auto& v : mesh_.vertices) {
+      const vec3 d = v.position - mesh_.boundsCenter;
+      r2 = std::max(r2, glm::dot(d, d));
+    }
+    mesh_.boundsRadius = std::sqrt(r2);
+  }
+  return std::move(mesh_);
+}
+
+}  // namespace engine::visual

@@ -1,0 +1,37 @@
+#pragma once
+#include <span>
+
+#include "engine/visual/MeshData.h"
+
+namespace engine::visual {
+
+// Appends faces to a MeshData. Faces get flat normals from their winding; the part and joint
+// set last go on every vertex added after.
+class MeshBuilder {
+ public:
+  void SetPart(BodyPart part, vec3 joint) {
+    part_ = part;
+    joint_ = joint;
+  }
+  void Triangle(vec3 a, vec3 b, vec3 c, vec2 ua = {0, 0}, vec2 ub = {1, 0}, vec2 uc = {0, 1});
+  // a b c d around the face; split along a-c.
+  void Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec2 ua = {0, 0}, vec2 ub = {1, 0}, vec2 uc = {1, 1}, vec2 ud = {0, 1});
+  // A vertex with its own normal, for smooth surfaces; returns its index.
+  std::uint32_t Vertex(vec3 position, vec3 normal, vec2 uv);
+  void Index(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+
+  // A surface of revolution about the vertical line through `center`: `profile` holds
+  // (distance from the axis, height) from bottom to top, turned in `segments` flat steps.
+  void Lathe(vec3 center, std::span<const vec2> profile, int segments);
+  void Sphere(vec3 center, float radius, int segments, int rings);
+
+  // Computes the bounds and hands the mesh over.
+  MeshData Finish();
+
+ private:
+  MeshData mesh_;
+  BodyPart part_ = BodyPart::None;
+  vec3 joint_{0};
+};
+
+}  // namespace engine::visual
