@@ -10,6 +10,7 @@
 #include "engine/physics/RegisterTypes.h"
 #include "engine/track/RegisterTypes.h"
 #include "engine/ui/RegisterTypes.h"
+#include "engine/visual/RegisterTypes.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ void RegisterAllTypes() {
   engine::fx::RegisterTypes(registry);
   engine::audio::RegisterTypes(registry);
   engine::ui::RegisterTypes(registry);
+  engine::visual::RegisterTypes(registry);
   game::RegisterTypes(registry);
 }
 

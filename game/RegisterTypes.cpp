@@ -5,6 +5,8 @@ namespace game {
 void RegisterTypes(engine::data::Registry& registry) {
   RegisterFoundationTypes(registry);
   RegisterLevelFlowTypes(registry);
+  RegisterCrowdTypes(registry);
+  RegisterServicesTypes(registry);
 }
 
 }  // namespace game

@@ -11,8 +11,9 @@ void RegisterTypes(engine::data::Registry& registry);
 
 // One per area of the game, each defined next to the types it registers.
 void RegisterFoundationTypes(engine::data::Registry& registry);
-// Called from RegisterTypes once their areas land.
 void RegisterLevelFlowTypes(engine::data::Registry& registry);
 void RegisterCrowdTypes(engine::data::Registry& registry);
+void RegisterServicesTypes(engine::data::Registry& registry);
+void RegisterFinishTypes(engine::data::Registry& registry);
 
 }  // namespace game
