@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/HumanComponents/Human.h"
+#include "Game/Obstacles/ObstacleTrampoline.h"
+#include "tests/game/Game/CrowdScene.h"
+
+using Game::CountPortal::OperationType;
+using Game::HumanComponents::Human;
+using engine::vec3;
+
+namespace {
+
+class HumanTest : public crowd_test::CrowdScene {
+ protected:
+  HumanTest() {
+    Frames(3);
+    levels().OnLevelLose.Add([this] { events.push_back("lose"); });
+    levels().OnHumanThrowOut.Add([this] { events.push_back("throw"); });
+  }
+  engine::GameObject& Place(const std::string& json) { return *scene->Instantiate(*Template(json)); }
+  // Back in the pool in the crowd's physics state, listening to nobody.
+  static void ExpectPooled(const Human& human) {
+    EXPECT_FALSE(human.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(human.PhysicsBody().IsKinematic());
+    EXPECT_FALSE(human.PhysicsBody().UseGravity());
+    EXPECT_EQ(human.PhysicsBody().Velocity(), vec3(0));
+    EXPECT_EQ(human.PhysicsBody().AngularVelocity(), vec3(0));
+    EXPECT_TRUE(human.GetGameObject().GetComponent<engine::physics::Collider>()->Enabled());
+    EXPECT_FALSE(human.OnContactEnterCallback.HasHandlers());
+  }
+
+  std::vector<std::string> events;
+};
+
+TEST_F(HumanTest, TheLastHumansObstacleLosesTheLevelOnceBeforeEachIsKnockedOut) {
+  crowd().Apply(OperationType::Add, 19);
+  std::vector<engine::Ref<Human>> crowdOf20(crowd().Clones().begin(), crowd().Clones().end());
+  // Each knock-out's launch speed, read as it is raised, before physics moves the human.
+  std::vector<float> speeds;
+  std::vector<bool> measured(crowdOf20.size());
+  levels().OnHumanThrowOut.Add([&] {
+    for (size_t i = 0; i < crowdOf20.size(); ++i)
+      if (!measured[i] && !crowdOf20[i]->PhysicsBody().IsKinematic()) {
+        measured[i] = true;
+        speeds.push_back(glm::length(crowdOf20[i]->PhysicsBody().Velocity()));
+      }
+  });
+  Place(R"({"name": "Wall", "position": [0, 0.5, 6],
+            "components": [{"type": "BoxCollider", "size": [8, 3, 0.4]}, {"type": "Obstacle"}]})");
+  StartRun();
+  Seconds(1.5f);
+
+  ASSERT_EQ(events.size(), 21u);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "lose"), 1);
+  EXPECT_EQ(events[19], "lose");  // the crowd is empty before the last human's own reaction
+  EXPECT_EQ(events[20], "throw");
+  EXPECT_EQ(crowd().Count(), 0);
+  const float forward = glm::length(vec3(0, 7, 1));
+  EXPECT_EQ(speeds.size(), crowdOf20.size());
+  for (float s : speeds) {
+    EXPECT_GE(s, forward - 1 - 1e-4f);
+    EXPECT_LE(s, forward + 1 + 1e-4f);
+  }
+  for (auto& human : crowdOf20) {
+    EXPECT_EQ(human->GetTransform().Parent(), nullptr);
+    EXPECT_FALSE(human->GetGameObject().GetComponent<engine::physics::Collider>()->Enabled());
+  }
+  Seconds(2);
+  for (auto& human : crowdOf20) ExpectPooled(*human);
+}
+
+TEST_F(HumanTest, ATrampolineDrivesItsOwnVelocityProfileAndRaisesNoThrowOut) {
+  auto& trampoline = *Place(R"({"name": "Trampoline", "components": [{"type": "ObstacleTrampoline",
+      "_direction": -1, "_maxForwardSpeed": 6, "_maxSideSpeed": 2, "_maxVerticalSpeed": 4,
+      "_sideSpeedIncreaseTime": 0, "_verticalSpeedIncreaseTime": 1}]})")
+                          .GetComponent<Game::Obstacles::ObstacleTrampoline>();
+  Human& human = Leader();
+  human.HandleObstacle(&trampoline);
+  // The first step runs at once: the side speed at its target, the upward speed one step up.
+  EXPECT_NEAR(glm::distance(human.PhysicsBody().Velocity(), vec3(-2, Step, 6)), 0, 1e-5);
+  for (int n = 2; n <= 20; ++n) {
+    Frames(1);
+    const float up = std::min(4.0f, Step * static_cast<float>(n * (n + 1) / 2));
+    ASSERT_NEAR(glm::distance(human.PhysicsBody().Velocity(), vec3(-2, up, 6)), 0, 1e-4) << "step " << n;
+  }
+  Seconds(1);
+  EXPECT_LT(human.PhysicsBody().Velocity().y, 4 - 1);  // gravity alone once the second is over
+  EXPECT_TRUE(events.empty());
+
+  // The next launch starts from the velocity the first left behind.
+  crowd().Apply(OperationType::Add, 1);
+  Human& second = *crowd().Clones().back();
+  second.HandleObstacle(&trampoline);
+  EXPECT_NEAR(glm::distance(second.PhysicsBody().Velocity(), vec3(-2, 4, 6)), 0, 1e-5);
+  Seconds(1.1f);
+  ExpectPooled(human);
+}
+
+TEST_F(HumanTest, ATrampolineWithoutBuildUpKeepsTheHumansOwnLaunch) {
+  auto& trampoline = *Place(R"({"name": "Trampoline", "components": [{"type": "ObstacleTrampoline",
+      "_direction": 1, "_maxForwardSpeed": 6, "_maxSideSpeed": 2}]})")
+                          .GetComponent<Game::Obstacles::ObstacleTrampoline>();
+  Human& human = Leader();
+  const vec3 forward = human.GetTransform().Forward();
+  human.HandleObstacle(&trampoline);
+  EXPECT_NEAR(glm::distance(human.PhysicsBody().Velocity(), forward * 10.0f + vec3(0, 3, 0)), 0, 1e-5);
+  EXPECT_EQ(human.GetTransform().Parent(), nullptr);
+  EXPECT_TRUE(human.PhysicsBody().UseGravity());
+}
+
+TEST_F(HumanTest, NoObstacleMeansAKnockOut) {
+  Leader().HandleObstacle(nullptr);
+  EXPECT_EQ(events, std::vector<std::string>{"throw"});
+  EXPECT_FALSE(Leader().PhysicsBody().IsKinematic());
+}
+
+}  // namespace
