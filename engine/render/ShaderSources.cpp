@@ -158,7 +158,7 @@ float Cells(float x) {
 
 void main() {
   vec4 base = vColor;
-  if (uPattern != 0) {
+  if (uPattern != 0 && vUv.x >= 0.0) {
     float v = Cells(vUv.y * uPatternScale.y);
     float k = v;
     if (uPattern == 2) {

@@ -14,8 +14,8 @@ namespace engine::visual {
 struct LightSettings {
   vec3 direction{-0.35f, -1.0f, 0.45f};  // the way the light travels, world space
   Color color{1.0f, 0.97f, 0.92f, 1};
-  float intensity = 0.7f;
-  float ambient = 0.55f;       // share of the sky's colour added everywhere
+  float intensity = 0.6f;
+  float ambient = 0.6f;        // share of the sky's colour added everywhere
   float shadowOpacity = 0.3f;  // of the round shadows at their centre
 };
 

@@ -14,9 +14,12 @@ void MeshBuilder::Index(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 }
 
 void MeshBuilder::Triangle(vec3 a, vec3 b, vec3 c, vec2 ua, vec2 ub, vec2 uc) {
+  // A sliver shows nothing and has no trustworthy normal: at a pole of a sphere two corners meet.
+  constexpr float Shortest = 1e-6f;
+  if (glm::distance(a, b) < Shortest || glm::distance(b, c) < Shortest || glm::distance(c, a) < Shortest) return;
   const vec3 n = glm::cross(b - a, c - a);
   const float length = glm::length(n);
-  if (length <= 1e-12f) return;  // a sliver shows nothing and has no normal
+  if (length <= 1e-12f) return;
   const vec3 normal = n / length;
   const auto i = Vertex(a, normal, ua);
   Vertex(b, normal, ub);
@@ -47,7 +50,8 @@ void MeshBuilder::Sphere(vec3 center, float radius, int segments, int rings) {
   std::vector<vec2> profile;
   for (int i = 0; i <= rings; ++i) {
     const float a = -0.5f * Pi + Pi * static_cast<float>(i) / static_cast<float>(rings);
-    profile.push_back({radius * std::cos(a), radius * std::sin(a)});
+    const bool pole = i == 0 || i == rings;
+    profile.push_back({pole ? 0 : radius * std::cos(a), radius * std::sin(a)});
   }
   Lathe(center, profile, segments);
 }

@@ -9,6 +9,9 @@ namespace engine::visual {
 // Parts of the human figure, each turned about its own joint when the figure is posed.
 enum class BodyPart : int { None = 0, Torso, Head, LeftArm, RightArm, LeftLeg, RightLeg };
 
+// Texture coordinates below zero mark a face that a material's pattern leaves plain.
+inline constexpr vec2 NoPattern{-1, -1};
+
 struct MeshVertex {
   vec3 position{0};
   vec3 normal{0, 1, 0};

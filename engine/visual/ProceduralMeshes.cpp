@@ -80,11 +80,11 @@ MeshData Capsule(float radius, float height, int segments) {
   std::vector<vec2> profile;  // (distance from the axis, height), bottom to top
   for (int i = 0; i <= rings; ++i) {
     const float a = -0.5f * Pi + 0.5f * Pi * static_cast<float>(i) / static_cast<float>(rings);
-    profile.push_back({radius * std::cos(a), -half + radius * std::sin(a)});
+    profile.push_back({i == 0 ? 0 : radius * std::cos(a), -half + radius * std::sin(a)});
   }
   for (int i = 0; i <= rings; ++i) {
     const float a = 0.5f * Pi * static_cast<float>(i) / static_cast<float>(rings);
-    profile.push_back({radius * std::cos(a), half + radius * std::sin(a)});
+    profile.push_back({i == rings ? 0 : radius * std::cos(a), half + radius * std::sin(a)});
   }
   MeshBuilder b;
   b.Lathe(vec3(0), profile, segments);
@@ -105,12 +105,13 @@ vec3 Section(const track::TrackFrame& f, float radius, float r, float theta) {
   return axis + (f.right * std::sin(theta) - f.up * std::cos(theta)) * r;
 }
 
-// A face with a known outward direction, wound to match it.
+// A plain face with a known outward direction, wound to match it.
 void OrientedQuad(MeshBuilder& b, vec3 a, vec3 c1, vec3 c2, vec3 d, vec3 outward) {
+  const vec2 plain = NoPattern;
   if (glm::dot(glm::cross(c1 - a, c2 - a), outward) >= 0)
-    b.Quad(a, c1, c2, d);
+    b.Quad(a, c1, c2, d, plain, plain, plain, plain);
   else
-    b.Quad(a, d, c2, c1);
+    b.Quad(a, d, c2, c1, plain, plain, plain, plain);
 }
 
 }  // namespace
@@ -167,14 +168,17 @@ MeshData BuildTrackTube(std::span<const track::TrackFrame> frames, float radius,
       b.Index(a, c + 1, a + 1);
     }
 
-  // Outer wall, rims along both edges and caps at both ends, flat.
+  // Outer wall, flat, with the floor's texture coordinates; rims along both edges and caps at
+  // both ends plain.
+  auto u = [&](int j) { return static_cast<float>(j) / static_cast<float>(columns); };
   for (size_t k = 0; k + 1 < rings.size(); ++k) {
     const auto &f0 = *rings[k], &f1 = *rings[k + 1];
+    const auto v0 = static_cast<float>(f0.distance), v1 = static_cast<float>(f1.distance);
     for (int j = 0; j < columns; ++j) {
       const float t0 = theta(j), t1 = theta(j + 1);
-      const vec3 out = f0.right * std::sin(t0) - f0.up * std::cos(t0);
-      OrientedQuad(b, Section(f0, radius, outer, t0), Section(f0, radius, outer, t1), Section(f1, radius, outer, t1),
-                   Section(f1, radius, outer, t0), out);
+      // Wound the other way round from the floor, so that it faces out.
+      b.Quad(Section(f0, radius, outer, t0), Section(f0, radius, outer, t1), Section(f1, radius, outer, t1),
+             Section(f1, radius, outer, t0), {u(j), v0}, {u(j + 1), v0}, {u(j + 1), v1}, {u(j), v1});
     }
     for (int j : {0, columns}) {
       const float t = theta(j);

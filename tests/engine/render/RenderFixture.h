@@ -1,0 +1,96 @@
+#pragma once
+// A scene drawn by the real renderer into an offscreen framebuffer on Mesa's surfaceless EGL.
+// Where EGL cannot be had, every test using this fixture is skipped with the reason.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/RegisterTypes.h"
+#include "engine/camera/RegisterTypes.h"
+#include "engine/core/Screen.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Registry.h"
+#include "engine/data/SceneFile.h"
+#include "engine/fx/RegisterTypes.h"
+#include "engine/render/HeadlessSurface.h"
+#include "engine/render/Renderer.h"
+#include "engine/track/RegisterTypes.h"
+#include "engine/ui/RegisterTypes.h"
+#include "engine/visual/RegisterTypes.h"
+#include "engine/visual/Sky.h"
+#include "tests/support/SceneFixture.h"
+
+namespace render_test {
+
+// RGBA pixels, the top row first.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;
+
+  engine::Color At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f};
+  }
+  // How many pixels differ from the other picture by more than `tolerance` in a channel.
+  int Differences(const Picture& other, int tolerance = 8) const {
+    int n = 0;
+    for (size_t i = 0; i + 3 < rgba.size() && i + 3 < other.rgba.size(); i += 4)
+      for (size_t c = 0; c < 3; ++c)
+        if (std::abs(int(rgba[i + c]) - int(other.rgba[i + c])) > tolerance) {
+          ++n;
+          break;
+        }
+    return n;
+  }
+};
+
+class RenderFixture : public testing_support::SceneFixture {
+ protected:
+  static constexpr int Width = 180, Height = 320;
+
+  static engine::render::HeadlessSurface* Surface(std::string* why) {
+    static std::string reason;
+    static std::unique_ptr<engine::render::HeadlessSurface> surface =
+        engine::render::HeadlessSurface::Create(Width, Height, &reason);
+    if (why) *why = reason;
+    return surface.get();
+  }
+
+  void SetUp() override {
+    std::string why;
+    if (!Surface(&why)) GTEST_SKIP() << "no headless OpenGL ES 3 here: " << why;
+    auto& registry = engine::data::Registry::Global();
+    engine::camera::RegisterTypes(registry);
+    engine::anim::RegisterTypes(registry);
+    engine::track::RegisterTypes(registry);
+    engine::fx::RegisterTypes(registry);
+    engine::ui::RegisterTypes(registry);
+    engine::visual::RegisterTypes(registry);
+    engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
+    engine::visual::Sky::Reset();
+    renderer = std::make_unique<engine::render::Renderer>();
+  }
+  void TearDown() override {
+    renderer.reset();
+    engine::visual::Sky::Reset();
+  }
+
+  // Loads a scene file's JSON into the fixture's scene.
+  void Load(const nlohmann::json& sceneFile) {
+    ASSERT_TRUE(engine::data::LoadSceneFromJson(*scene, sceneFile, "test scene"));
+  }
+  Picture Draw(int width = Width, int height = Height) {
+    engine::Screen::Set(width, height);
+    Surface(nullptr)->Bind(width, height);
+    renderer->Render(*scene, width, height);
+    return {width, height, engine::render::Renderer::ReadPixels(width, height)};
+  }
+
+  std::unique_ptr<engine::render::Renderer> renderer;
+};
+
+}  // namespace render_test

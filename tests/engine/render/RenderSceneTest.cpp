@@ -1,0 +1,220 @@
+#include <cmath>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/data/SceneFile.h"
+#include "engine/fx/ParticleEffect.h"
+#include "engine/ui/SpriteMask.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/WorldTextLabel.h"
+#include "engine/visual/MeshRenderer.h"
+#include "engine/visual/SkyMaterial.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using nlohmann::json;
+
+namespace render_test {
+namespace {
+
+using engine::vec3;
+
+json Camera(vec3 position, float pitch) {
+  return {{"name", "MainCamera"},
+          {"position", {position.x, position.y, position.z}},
+          {"rotation", {pitch, 0, 0}},
+          {"components", {{{"type", "Camera"}, {"fieldOfView", 60}, {"nearClip", 0.3}, {"farClip", 500}}}}};
+}
+
+json Renderer(json mesh, std::string material = "materials/Rock.json") {
+  return {{"type", "MeshRenderer"}, {"mesh", std::move(mesh)}, {"material", std::move(material)}};
+}
+
+bool Near(engine::Color a, engine::Color b, float tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+class RenderSceneTest : public RenderFixture {};
+
+// What the player sees first: sky above, the white tube below with the blue crowd on it.
+TEST_F(RenderSceneTest, TheDemoSceneShowsSkyTubeAndCrowd) {
+  ASSERT_TRUE(engine::data::LoadScene(*scene, "demo/render.json"));
+  Frames(30);
+  const Picture p = Draw();
+  int crowd = 0, tube = 0;
+  for (int y = p.height / 2; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const engine::Color c = p.At(x, y);
+      if (c.b > c.r + 0.35f && c.b > c.g + 0.2f) ++crowd;
+      if (c.r > 0.75f && c.g > 0.75f && c.b > 0.8f) ++tube;
+    }
+  EXPECT_GT(crowd, 200);
+  EXPECT_GT(tube, p.width * p.height / 5);
+  const engine::Color sky = p.At(p.width / 2, 2);
+  EXPECT_GT(sky.b, sky.r + 0.1f) << "the top of the picture is the sky";
+}
+
+// A crowd of any size, in any mix of poses, is one draw call of instances.
+TEST_F(RenderSceneTest, DrawCallsDoNotGrowWithTheCrowd) {
+  Load({{"objects", {Camera({0, 14, -6}, 50)}}});
+  auto* controller = engine::data::Assets::Load<engine::anim::AnimatorController>("demo/Run.json");
+  ASSERT_NE(controller, nullptr);
+  const char* states[] = {"Run", "Greet", "Cheer"};
+  auto addHuman = [&](int i) {
+    auto& body = scene->CreateObject("Human" + std::to_string(i));
+    body.GetTransform().SetPosition({-6.0f + 0.5f * static_cast<float>(i % 25), 0, 6.0f + 0.5f * static_cast<float>(i / 25)});
+    auto& animator = body.AddComponent<engine::anim::Animator>();
+    animator.SetController(controller);
+    animator.Play(engine::anim::Animator::StringToHash(states[i % 3]));
+    auto& r = body.AddComponent<engine::visual::MeshRenderer>();
+    r.SetMesh({.shape = engine::visual::MeshShape::Human, .height = 0.8f});
+    r.SetCastShadow(true);
+  };
+  addHuman(0);
+  Frames(1);
+  Draw();
+  const int oneHuman = renderer->LastFrame().drawCalls;
+  for (int i = 1; i < 500; ++i) addHuman(i);
+  Frames(1);
+  Draw();
+  EXPECT_EQ(renderer->LastFrame().drawCalls, oneHuman);
+  EXPECT_EQ(renderer->LastFrame().largestBatch, 500);
+}
+
+TEST_F(RenderSceneTest, OwnColoursShareTheirMaterialsDrawAndAFadedRendererShowsNothing) {
+  Load({{"objects",
+         {Camera({0, 0, -6}, 0),
+          {{"name", "Left"}, {"position", {-1.2, 0, 0}}, {"components", {Renderer({{"shape", "Box"}})}}},
+          {{"name", "Right"}, {"position", {1.2, 0, 0}}, {"components", {Renderer({{"shape", "Box"}})}}}}}});
+  const Picture plain = Draw();
+  const int calls = renderer->LastFrame().drawCalls;
+  auto& right = *scene->Find("Right")->GetComponent<engine::visual::MeshRenderer>();
+  right.SetColor({1, 0, 0, 1});
+  const Picture coloured = Draw();
+  EXPECT_EQ(renderer->LastFrame().drawCalls, calls);
+  const engine::Color red = coloured.At(coloured.width / 2 + coloured.width / 6, coloured.height / 2);
+  EXPECT_GT(red.r, red.g + 0.4f);
+  const engine::Color left = coloured.At(coloured.width / 2 - coloured.width / 6, coloured.height / 2);
+  EXPECT_TRUE(Near(left, plain.At(plain.width / 2 - plain.width / 6, plain.height / 2), 0.01f));
+
+  right.SetColor({1, 0, 0, 0});
+  scene->Find("Left")->SetActive(false);
+  const Picture faded = Draw();
+  scene->Find("Right")->SetActive(false);
+  EXPECT_EQ(faded.Differences(Draw()), 0);
+}
+
+TEST_F(RenderSceneTest, ALabelsPixelsChangeWithItsText) {
+  Load({{"objects",
+         {Camera({0, 0, -6}, 0),
+          {{"name", "Label"},
+           {"components", {{{"type", "WorldTextLabel"}, {"text", "12"}, {"fontSize", 1.5}, {"color", "#FFFFFF"}}}}}}}});
+  auto& label = *scene->Find("Label")->GetComponent<engine::ui::WorldTextLabel>();
+  const Picture twelve = Draw();
+  label.SetText("+48");
+  const Picture other = Draw();
+  EXPECT_GT(twelve.Differences(other), 100);
+  label.SetText("12");
+  EXPECT_EQ(Draw().Differences(twelve), 0);
+  label.SetText("");
+  EXPECT_GT(Draw().Differences(twelve), 100);
+}
+
+// The level change's backdrop hangs just in front of the camera; its mask is the hole.
+TEST_F(RenderSceneTest, TheTransitionMaskCoversAllAtScaleZeroAndOpensTheMiddleAtOne) {
+  Load({{"objects",
+         {{{"name", "MainCamera"},
+           {"components", {{{"type", "Camera"}, {"fieldOfView", 60}, {"nearClip", 0.3}, {"farClip", 500}}}},
+           {"children",
+            {{{"name", "Effect"},
+              {"position", {0, 0, 0.31}},
+              {"scale", {0.01, 0.01, 0.01}},
+              {"children",
+               {{{"name", "Back"}, {"components", {{{"type", "Sprite"}, {"color", "#1B1440"}, {"size", {100, 100}}}}}},
+                {{"name", "Hole"},
+                 {"components",
+                  {{{"type", "SpriteMask"}, {"shape", "Circle"}, {"size", {12, 12}},
+                    {"maskedSprites", {"MainCamera/Effect/Back"}}}}}}}}}}}}}}});
+  const engine::Color backdrop(0x1B / 255.0f, 0x14 / 255.0f, 0x40 / 255.0f);
+  auto& hole = scene->Find("MainCamera/Effect/Hole")->GetTransform();
+
+  hole.SetLocalScale(0.0f);
+  const Picture closed = Draw();
+  for (int y = 0; y < closed.height; y += 7) {
+    for (int x = 0; x < closed.width; x += 7) {
+      ASSERT_TRUE(Near(closed.At(x, y), backdrop, 0.01f)) << x << "," << y;
+    }
+  }
+
+  hole.SetLocalScale(1.0f);
+  const Picture open = Draw();
+  EXPECT_FALSE(Near(open.At(open.width / 2, open.height / 2), backdrop, 0.1f)) << "the sky shows through the hole";
+  EXPECT_TRUE(Near(open.At(2, 2), backdrop, 0.01f));
+  EXPECT_TRUE(Near(open.At(open.width - 3, open.height - 3), backdrop, 0.01f));
+}
+
+TEST_F(RenderSceneTest, TheSkyGradientFollowsTheCurrentSky) {
+  Load({{"objects", {Camera({0, 0, 0}, 0)}}});
+  engine::visual::SkyMaterial sunset;
+  sunset.SetColors({1, 0, 0, 1}, {0, 1, 0, 1});
+  engine::visual::Sky::SetCurrent(&sunset);
+  const Picture p = Draw();
+  const engine::Color top = p.At(p.width / 2, 0), horizon = p.At(p.width / 2, p.height / 2);
+  EXPECT_GT(top.r, top.g);
+  EXPECT_GT(horizon.g, 0.8f);
+  engine::visual::Sky::SetCurrent(nullptr);
+  EXPECT_EQ(Draw().Differences(p), 0);
+}
+
+TEST_F(RenderSceneTest, InterfaceImagesAndTextFadeWithTheirGroup) {
+  Load({{"objects",
+         {Camera({0, 0, 0}, 0),
+          {{"name", "Canvas"},
+           {"components", {{{"type", "Canvas"}, {"referenceResolution", {1080, 1920}}}}},
+           {"children",
+            {{{"name", "Panel"},
+              {"components",
+               {{{"type", "UiRect"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}},
+                {{"type", "UiGroup"}},
+                {{"type", "Image"}, {"color", "#FF2020"}}}},
+              {"children",
+               {{{"name", "Title"},
+                 {"components",
+                  {{{"type", "UiRect"}, {"size", {1000, 300}}},
+                   {{"type", "TextLabel"}, {"text", "LEVEL 1"}, {"fontSize", 200}, {"color", "#FFFFFF"}}}}}}}}}}}}}});
+  Frames(1);
+  const Picture shown = Draw();
+  EXPECT_TRUE(Near(shown.At(5, 5), engine::Color(1, 0x20 / 255.0f, 0x20 / 255.0f), 0.01f));
+  int white = 0;
+  for (int x = 0; x < shown.width; ++x) white += shown.At(x, shown.height / 2).g > 0.9f ? 1 : 0;
+  EXPECT_GT(white, 5) << "the title crosses the middle row";
+
+  scene->Find("Canvas/Panel")->GetComponent<engine::ui::UiGroup>()->SetAlpha(0);
+  const Picture hidden = Draw();
+  EXPECT_FALSE(Near(hidden.At(5, 5), shown.At(5, 5), 0.2f));
+  for (int x = 0; x < hidden.width; ++x) {
+    ASSERT_LT(hidden.At(x, hidden.height / 2).g, 0.97f);
+  }
+}
+
+TEST_F(RenderSceneTest, EveryParticleOfEveryEffectIsOneDraw) {
+  json effect = {{"type", "ParticleEffect"},
+                 {"startLifetime", {{"constant", 5}}},
+                 {"startSpeed", {{"constant", 0.5}}},
+                 {"startSize", {{"constant", 0.4}}},
+                 {"startColor", {{"constant", "#FFE040"}}},
+                 {"rateOverTime", 200}};
+  Load({{"objects",
+         {Camera({0, 0, -8}, 0),
+          {{"name", "Left"}, {"position", {-1.5, 0, 0}}, {"components", {effect}}},
+          {{"name", "Right"}, {"position", {1.5, 0, 0}}, {"components", {effect}}}}}});
+  const Picture empty = Draw();
+  const int calls = renderer->LastFrame().drawCalls;
+  Frames(60);
+  const Picture sparkling = Draw();
+  EXPECT_EQ(renderer->LastFrame().drawCalls, calls + 1);
+  EXPECT_GT(renderer->LastFrame().largestBatch, 300);
+  EXPECT_GT(sparkling.Differences(empty), 200);
+}
+
+}  // namespace
+}  // namespace render_test
