@@ -7,6 +7,8 @@
 #include "TutorialHand.h"
 #include "UI/CoinAnimator.h"
 #include "UI/CoinsCountViewer.h"
+#include "UI/CountUpCoinStream.h"
+#include "UI/FinishCoinsCounter.h"
 #include "engine/data/Registry.h"
 
 namespace game {
@@ -21,6 +23,8 @@ void RegisterServicesTypes(engine::data::Registry& registry) {
   registry.Component<TutorialHand>("TutorialHand", &TutorialHand::Reflect);
   registry.Component<UI::CoinsCountViewer>("CoinsCountViewer", &UI::CoinsCountViewer::Reflect);
   registry.Component<UI::CoinAnimator>("CoinAnimator", &UI::CoinAnimator::Reflect);
+  registry.Component<UI::FinishCoinsCounter>("FinishCoinsCounter", &UI::FinishCoinsCounter::Reflect);
+  registry.Component<UI::CountUpCoinStream>("CountUpCoinStream", &UI::CountUpCoinStream::Reflect);
 }
 
 }  // namespace game
