@@ -1,6 +1,7 @@
-// Cost of projecting a point onto a winding track of about 2,000 samples, accelerated against a
-// test of every sample; the crowd projects every human every frame, so this is the hot spot.
-// After the runs the program prints how many times faster the accelerated search is.
+// Cost of projecting a point onto a winding track of about 2,000 samples, accelerated (with and
+// without a hint) against a test of every sample; the crowd projects every human every frame, so
+// this is the hot spot. After the runs the program prints how many times faster the accelerated
+// searches are.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -20,12 +21,16 @@ using namespace engine::track;
 namespace {
 
 constexpr int QueryCount = 1024;
+// How far a running human moves along the track in one frame.
+constexpr float FrameStep = 0.2f;
 
 // A level-like track: about 500 units long, swinging left and right, up and down.
 struct Fixture {
   Scene scene;
   Track* track = nullptr;
   std::vector<vec3> queries;
+  // For each query, the fraction it projected to a frame earlier, when it was a step behind.
+  std::vector<double> hints;
 
   Fixture() {
     track = &scene.CreateObject("Track").AddComponent<Track>();
@@ -37,9 +42,12 @@ struct Fixture {
     track->SetPoints(std::move(points));
     // Where humans are: near the track, anywhere along it, a few units off in any direction.
     Random::Seed(7);
-    for (int i = 0; i < QueryCount; ++i)
-      queries.push_back(track->Evaluate(Random::Value()).position +
-                        vec3(Random::Range(-4.0f, 4.0f), Random::Range(-1.0f, 3.0f), Random::Range(-4.0f, 4.0f)));
+    for (int i = 0; i < QueryCount; ++i) {
+      const TrackSample s = track->Evaluate(Random::Value());
+      const vec3 p = s.position + vec3(Random::Range(-4.0f, 4.0f), Random::Range(-1.0f, 3.0f), Random::Range(-4.0f, 4.0f));
+      queries.push_back(p);
+      hints.push_back(track->Project(p - s.forward * FrameStep));
+    }
   }
 };
 
@@ -63,6 +71,17 @@ void Project(benchmark::State& state) {
 void Accelerated(benchmark::State& state) { Project<&Track::Project>(state); }
 void BruteForce(benchmark::State& state) { Project<&Track::BruteForceProject>(state); }
 
+void AcceleratedWithHint(benchmark::State& state) {
+  Fixture& f = Shared();
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f.track->Project(f.queries[i], f.hints[i]));
+    i = (i + 1) % f.queries.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["samples"] = static_cast<double>(f.track->Frames().size());
+}
+
 // Keeps the time per projection of each benchmark for the ratio printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -81,6 +100,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 BENCHMARK(Accelerated)->Unit(benchmark::kNanosecond);
+BENCHMARK(AcceleratedWithHint)->Unit(benchmark::kNanosecond);
 BENCHMARK(BruteForce)->Unit(benchmark::kNanosecond);
 
 int main(int argc, char** argv) {
@@ -89,8 +109,10 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const auto fast = reporter.seconds.find("Accelerated"), slow = reporter.seconds.find("BruteForce");
-  if (fast != reporter.seconds.end() && slow != reporter.seconds.end() && fast->second > 0)
-    std::printf("brute force / accelerated: %.1f\n", slow->second / fast->second);
+  const auto slow = reporter.seconds.find("BruteForce");
+  if (slow == reporter.seconds.end()) return 0;
+  for (const char* name : {"Accelerated", "AcceleratedWithHint"})
+    if (const auto fast = reporter.seconds.find(name); fast != reporter.seconds.end() && fast->second > 0)
+      std::printf("brute force / %s: %.1f\n", name, slow->second / fast->second);
   return 0;
 }

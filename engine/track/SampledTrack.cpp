@@ -1,7 +1,6 @@
 #include "engine/track/SampledTrack.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace engine::track {
 namespace {
@@ -18,11 +17,6 @@ int SamplesFor(float chord) {
   const float wanted = std::ceil(chord / SampledTrack::SampleSpacing);
   if (!(wanted > SampledTrack::MinSamplesPerSegment)) return SampledTrack::MinSamplesPerSegment;
   return wanted < SampledTrack::MaxSamplesPerSegment ? static_cast<int>(wanted) : SampledTrack::MaxSamplesPerSegment;
-}
-
-float SquaredDistanceToBox(vec3 min, vec3 max, vec3 p) {
-  const vec3 d = glm::max(glm::max(min - p, p - max), vec3(0));
-  return glm::dot(d, d);
 }
 
 }  // namespace
@@ -44,7 +38,6 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
     if (!kept.empty()) only.position = kept.front();
     _frames.push_back(only);
     _parameters.push_back({0, 0});
-    _positions.push_back(only.position);
     return;
   }
 
@@ -72,7 +65,6 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
     f.distance = first ? 0.0 : _frames.back().distance + glm::distance(f.position, _frames.back().position);
     _frames.push_back(f);
     _parameters.push_back({segment, t});
-    _positions.push_back(f.position);
   };
   for (int s = 0; s < segments; ++s) {
     const float from = keptRolls[static_cast<size_t>(s)];
@@ -84,27 +76,28 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
     }
   }
   add(segments - 1, 1.0f, keptRolls[static_cast<size_t>(segments) % pointCount]);
-  BuildChunks();
+  std::vector<vec3> positions;
+  positions.reserve(_frames.size());
+  for (const TrackFrame& f : _frames) positions.push_back(f.position);
+  _tree = PolylineTree(positions);
 }
 
-void SampledTrack::BuildChunks() {
-  for (int first = 0; first < PieceCount(); first += PiecesPerChunk) {
-    const int last = std::min(first + PiecesPerChunk, PieceCount());  // sample index, inclusive
-    Box box{_positions[static_cast<size_t>(first)], _positions[static_cast<size_t>(first)]};
-    for (int i = first + 1; i <= last; ++i) {
-      box.min = glm::min(box.min, _positions[static_cast<size_t>(i)]);
-      box.max = glm::max(box.max, _positions[static_cast<size_t>(i)]);
-    }
-    _chunks.push_back(box);
+size_t SampledTrack::FrameBefore(double distance) const {
+  // A halving search whose steps pick by a select rather than a branch: the crowd asks with
+  // scattered distances, which a branch predictor cannot follow.
+  size_t first = 0, count = _frames.size() - 1;  // among frames [first, first + count)
+  while (count > 1) {
+    const size_t half = count / 2;
+    first = _frames[first + half].distance <= distance ? first + half : first;
+    count -= half;
   }
+  return first;
 }
 
 TrackSample SampledTrack::Evaluate(double distance) const {
   if (_frames.size() == 1) return _frames.front();
   distance = std::min(distance > 0 ? distance : 0.0, Length());  // also turns NaN into 0
-  const auto after = std::upper_bound(_frames.begin() + 1, _frames.end(), distance,
-                                      [](double d, const TrackFrame& f) { return d < f.distance; });
-  const size_t i = std::min(static_cast<size_t>(after - _frames.begin()), _frames.size() - 1) - 1;
+  const size_t i = FrameBefore(distance);
   const TrackFrame& a = _frames[i];
   const TrackFrame& b = _frames[i + 1];
   const double span = b.distance - a.distance;
@@ -124,59 +117,19 @@ TrackSample SampledTrack::Evaluate(double distance) const {
   return s;
 }
 
-void SampledTrack::ConsiderPiece(int piece, vec3 point, Nearest& best) const {
-  const vec3 a = _positions[static_cast<size_t>(piece)];
-  const vec3 ab = _positions[static_cast<size_t>(piece) + 1] - a;
-  const vec3 ap = point - a;
-  const float length2 = glm::dot(ab, ab);
-  const float along = length2 > 0 ? std::clamp(glm::dot(ap, ab) / length2, 0.0f, 1.0f) : 0.0f;
-  const vec3 off = ap - ab * along;
-  const float squared = glm::dot(off, off);
-  // Ties go to the earlier piece, so the order of the visit cannot change the answer.
-  if (squared < best.squared || (squared == best.squared && piece < best.piece)) best = {squared, piece, along};
-}
-
-void SampledTrack::ConsiderChunk(int chunk, vec3 point, Nearest& best) const {
-  const int first = chunk * PiecesPerChunk;
-  const int end = std::min(first + PiecesPerChunk, PieceCount());
-  for (int piece = first; piece < end; ++piece) ConsiderPiece(piece, point, best);
-}
-
-double SampledTrack::DistanceOf(const Nearest& nearest) const {
+double SampledTrack::DistanceOf(const PolylineTree::Nearest& nearest) const {
   if (nearest.piece < 0) return 0;  // a point with a NaN coordinate is near nothing
   const double from = _frames[static_cast<size_t>(nearest.piece)].distance;
   const double to = _frames[static_cast<size_t>(nearest.piece) + 1].distance;
   return from + (to - from) * nearest.along;
 }
 
-double SampledTrack::Project(vec3 point) const {
-  if (PieceCount() < 1) return 0;
-  const int chunks = static_cast<int>(_chunks.size());
-  auto bound = [&](int c) {
-    const Box& b = _chunks[static_cast<size_t>(c)];
-    return SquaredDistanceToBox(b.min, b.max, point);
-  };
-  // The chunk with the nearest box most likely holds the answer; its best piece then rules out
-  // most other chunks by their boxes alone.
-  int start = 0;
-  float startBound = std::numeric_limits<float>::infinity();
-  for (int c = 0; c < chunks; ++c)
-    if (const float b = bound(c); b < startBound) {
-      startBound = b;
-      start = c;
-    }
-  Nearest best{std::numeric_limits<float>::infinity(), -1, 0};
-  ConsiderChunk(start, point, best);
-  for (int c = 0; c < chunks; ++c)
-    if (c != start && bound(c) <= best.squared) ConsiderChunk(c, point, best);
-  return DistanceOf(best);
+double SampledTrack::Project(vec3 point) const { return DistanceOf(_tree.Find(point)); }
+
+double SampledTrack::Project(vec3 point, double hintDistance) const {
+  return DistanceOf(_tree.Find(point, static_cast<int>(FrameBefore(hintDistance))));
 }
 
-double SampledTrack::BruteForceProject(vec3 point) const {
-  if (PieceCount() < 1) return 0;
-  Nearest best{std::numeric_limits<float>::infinity(), -1, 0};
-  for (int piece = 0; piece < PieceCount(); ++piece) ConsiderPiece(piece, point, best);
-  return DistanceOf(best);
-}
+double SampledTrack::BruteForceProject(vec3 point) const { return DistanceOf(_tree.BruteForceFind(point)); }
 
 }  // namespace engine::track

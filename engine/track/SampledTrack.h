@@ -4,6 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/track/CatmullRom.h"
+#include "engine/track/PolylineTree.h"
 #include "engine/track/TrackSample.h"
 
 namespace engine::track {
@@ -17,8 +18,6 @@ class SampledTrack {
   static constexpr float SampleSpacing = 0.25f;
   static constexpr int MinSamplesPerSegment = 4;
   static constexpr int MaxSamplesPerSegment = 1 << 16;
-  // Pieces (spans between two samples) under one bounding box of the search.
-  static constexpr int PiecesPerChunk = 32;
 
   // Rolls are degrees per control point; missing ones count as 0. With fewer than two distinct
   // points the track is a single frame at the first point (or the origin).
@@ -29,10 +28,11 @@ class SampledTrack {
 
   // The frame at a distance from the start, clamped to the track.
   TrackSample Evaluate(double distance) const;
-  // Distance along the arc of the point of the track nearest to `point`. The search skips the
-  // chunks whose boxes are farther than the best piece found so far and returns what
-  // BruteForceProject returns.
+  // Distance along the arc of the point of the track nearest to `point`: what BruteForceProject
+  // returns, found through a tree of bounding boxes.
   double Project(vec3 point) const;
+  // The same answer, found sooner when `hintDistance` is near it.
+  double Project(vec3 point, double hintDistance) const;
   double BruteForceProject(vec3 point) const;
 
  private:
@@ -40,28 +40,15 @@ class SampledTrack {
     int segment;
     float t;
   };
-  struct Box {
-    vec3 min, max;
-  };
-  // Squared distance to the nearest point of one piece, and where it lies along the piece.
-  struct Nearest {
-    float squared;
-    int piece;
-    float along;
-  };
 
-  void AddFrame(int segment, float t, float roll);
-  void BuildChunks();
-  int PieceCount() const { return static_cast<int>(_positions.size()) - 1; }
-  void ConsiderChunk(int chunk, vec3 point, Nearest& best) const;
-  void ConsiderPiece(int piece, vec3 point, Nearest& best) const;
-  double DistanceOf(const Nearest& nearest) const;
+  // The index of the frame at or before a distance, clamped to the track.
+  size_t FrameBefore(double distance) const;
+  double DistanceOf(const PolylineTree::Nearest& nearest) const;
 
   CatmullRom _curve;
   std::vector<TrackFrame> _frames;
   std::vector<CurveParameter> _parameters;  // per frame
-  std::vector<vec3> _positions;             // the frames' positions, packed for the search
-  std::vector<Box> _chunks;
+  PolylineTree _tree;                       // over the frames' positions
 };
 
 }  // namespace engine::track

@@ -29,6 +29,13 @@ const SampledTrack& Track::Sampled() const {
   return *_sampled;
 }
 
+vec3 Track::ToLocal(vec3 worldPoint) const {
+  // The placement undone part by part: a 4x4 inverse for every projection would cost as much as
+  // the search itself.
+  const Transform& t = GetTransform();
+  return glm::inverse(t.Rotation()) * (worldPoint - t.Position()) / t.LossyScale();
+}
+
 float Track::WorldScale() const { return std::abs(GetTransform().LossyScale().x); }
 
 float Track::Length() const { return static_cast<float>(Sampled().Length()) * WorldScale(); }
@@ -55,13 +62,19 @@ TrackSample Track::Evaluate(double fraction) const {
 double Track::Project(vec3 worldPoint) const {
   const SampledTrack& sampled = Sampled();
   if (sampled.Length() <= 0) return 0;
-  return sampled.Project(GetTransform().InverseTransformPoint(worldPoint)) / sampled.Length();
+  return sampled.Project(ToLocal(worldPoint)) / sampled.Length();
+}
+
+double Track::Project(vec3 worldPoint, double hintFraction) const {
+  const SampledTrack& sampled = Sampled();
+  if (sampled.Length() <= 0) return 0;
+  return sampled.Project(ToLocal(worldPoint), ToFraction(hintFraction) * sampled.Length()) / sampled.Length();
 }
 
 double Track::BruteForceProject(vec3 worldPoint) const {
   const SampledTrack& sampled = Sampled();
   if (sampled.Length() <= 0) return 0;
-  return sampled.BruteForceProject(GetTransform().InverseTransformPoint(worldPoint)) / sampled.Length();
+  return sampled.BruteForceProject(ToLocal(worldPoint)) / sampled.Length();
 }
 
 double Track::Travel(double from, float distance) const {

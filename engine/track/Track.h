@@ -43,6 +43,9 @@ class Track : public Component {
   TrackSample Evaluate(double fraction) const;
   // Fraction of the point of the whole track nearest to a world point.
   double Project(vec3 worldPoint) const;
+  // The same answer, found sooner when `hintFraction` is near it: pass the fraction this point
+  // projected to a frame ago, or the fraction of the follower it moves with.
+  double Project(vec3 worldPoint, double hintFraction) const;
   // The same answer by testing every sample; for tests and measurements.
   double BruteForceProject(vec3 worldPoint) const;
   // The fraction reached by moving `distance` world units along the arc from `from`.
@@ -54,6 +57,7 @@ class Track : public Component {
  private:
   const SampledTrack& Sampled() const;
   double ToFraction(double fraction) const;
+  vec3 ToLocal(vec3 worldPoint) const;
   float WorldScale() const;
 
   std::vector<vec3> _points;
