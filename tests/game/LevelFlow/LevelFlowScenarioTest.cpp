@@ -17,6 +17,10 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Screen.h"
 #include "engine/data/Assets.h"
+#include "engine/anim/RegisterTypes.h"
+#include "engine/audio/RegisterTypes.h"
+#include "engine/fx/RegisterTypes.h"
+#include "engine/physics/RegisterTypes.h"
 #include "engine/track/RegisterTypes.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
@@ -31,11 +35,15 @@ using engine::Prefs;
 class LevelFlowScenario : public LevelFlowFixture {
  protected:
   LevelFlowScenario() : data(fs::temp_directory_path() / ("crowdslide-level-flow-" + std::to_string(::getpid()))) {
+    // Everything the app registers, as the real scene may name any of it.
     auto& registry = engine::data::Registry::Global();
+    engine::anim::RegisterTypes(registry);
     engine::track::RegisterTypes(registry);
+    engine::physics::RegisterTypes(registry);
+    engine::fx::RegisterTypes(registry);
+    engine::audio::RegisterTypes(registry);
     engine::visual::RegisterTypes(registry);
     game::RegisterTypes(registry);
-    game::RegisterLevelFlowTypes(registry);
     fs::remove_all(data);
     Prefs::Open(data);
     Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
