@@ -7,6 +7,7 @@ void RegisterTypes(engine::data::Registry& registry) {
   RegisterLevelFlowTypes(registry);
   RegisterCrowdTypes(registry);
   RegisterServicesTypes(registry);
+  RegisterFinishTypes(registry);
 }
 
 }  // namespace game
