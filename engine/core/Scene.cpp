@@ -92,22 +92,30 @@ void Scene::MakeNotLive(Component& c) {
 }
 
 void Scene::Activate(GameObject& go) {
-  go.activeInHierarchy_ = true;
-  if (!go.dormant_) {
+  // The whole subtree counts as active before any of its callbacks run: an Awake may look for
+  // components on its children.
+  std::vector<GameObject*> woken;
+  auto mark = [&](auto& self, GameObject& object) -> void {
+    object.activeInHierarchy_ = true;
+    woken.push_back(&object);
+    for (Transform* child : object.transform_.children_) {
+      GameObject& c = child->GetGameObject();
+      if (c.activeSelf_ && !c.activeInHierarchy_) self(self, c);
+    }
+  };
+  mark(mark, go);
+  for (GameObject* object : woken) {
+    if (object->dormant_) continue;
     // Index loop: Awake may add components.
-    for (size_t i = 0; i < go.components_.size(); ++i) {
-      Component& c = *go.components_[i];
-      if (!go.activeInHierarchy_) return;  // a callback deactivated the object again
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+      if (!object->activeInHierarchy_) break;  // a callback deactivated the object again
+      Component& c = *object->components_[i];
       if (!c.awoken_) {
         c.awoken_ = true;
         Guarded([&] { c.Awake(); });
       }
-      if (c.enabled_ && !c.live_ && go.activeInHierarchy_) MakeLive(c);
+      if (c.enabled_ && !c.live_ && object->activeInHierarchy_) MakeLive(c);
     }
-  }
-  for (size_t i = 0; i < go.transform_.children_.size(); ++i) {
-    GameObject& child = go.transform_.children_[i]->GetGameObject();
-    if (child.activeSelf_ && !child.activeInHierarchy_ && go.activeInHierarchy_) Activate(child);
   }
 }
 

@@ -45,6 +45,12 @@ struct TwoLevelPrefab : Prefab {
   }
 };
 
+// Looks for a probe among its children when it wakes, as a title finds its label.
+struct ChildSeeker : Component {
+  Probe* found = nullptr;
+  void Awake() override { found = GetGameObject().GetComponentInChildren<Probe>(); }
+};
+
 struct Thrower : Component {
   int updates = 0;
   void Update() override {
@@ -72,6 +78,17 @@ TEST_F(SceneLifecycle, InstantiateWakesActiveComponentsBeforeItReturns) {
   g_calls.clear();
   copy->GetTransform().Find("Off")->GetGameObject().SetActive(true);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"off.Awake", "off.OnEnable"}));
+}
+
+TEST_F(SceneLifecycle, AnAwakeSeesTheActiveChildrenOfAnObjectSwitchedOn) {
+  GameObject& parent = scene->CreateObject("Parent");
+  parent.SetActive(false);
+  GameObject& child = scene->CreateObject("Child", &parent.GetTransform());
+  Probe& probe = child.AddComponent<Probe>("p");
+  ChildSeeker& seeker = parent.AddComponent<ChildSeeker>();
+  parent.SetActive(true);
+  EXPECT_EQ(seeker.found, &probe);
+  EXPECT_EQ(g_calls.back(), "p.OnEnable");  // the parent's callbacks still come first
 }
 
 TEST_F(SceneLifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheChildren) {
