@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/data/Registry.h"
 #include "engine/data/Schemas.h"
 #include "engine/platform/DataFolder.h"
+#include "Services/FileAnalyticsClient.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
     engine::data::Assets::AddSearchRoot(CROWDSLIDE_GENERATED_ASSETS);
   engine::Prefs::Open(data);
   if (options.seed) engine::Random::Seed(*options.seed);
+  Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
 
   try {
     const int code = app::RunGame(options, assets, data);
