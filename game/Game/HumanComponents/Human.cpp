@@ -23,6 +23,12 @@ const vec3 Lift{0, 5, 0};
 
 engine::Transform& Human::Body() const { return _animationController->GetTransform(); }
 
+void Human::OnEnable() {
+  // A copy handed out again starts as a new one does, in the controller's first state: a human
+  // that left the crowd flipping or swimming does not come back doing so.
+  if (_animationController) _animationController->SetController(_animationController->Controller());
+}
+
 void Human::PlayGreetAnimation() { _animationController->Play(Greet); }
 
 void Human::PlayJumpAnimation() { _animationController->SetTrigger(Jump); }

@@ -40,6 +40,7 @@ class Human : public engine::Component {
   engine::physics::Rigidbody& PhysicsBody() const { return *_physicsBody; }
   HumanPlacingAlongTube& PlacingAlongTube() const { return *_placingAlongTube; }
 
+  void OnEnable() override;
   void PlayGreetAnimation();
   void PlayJumpAnimation();
   void OnTriggerEnter(engine::Component& otherVolume) override;

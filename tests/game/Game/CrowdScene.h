@@ -1,6 +1,6 @@
 #pragma once
 // A scene with the player set-up of the game on a straight 100-unit track along z: a level
-// manager with one level, the interface's four panels, a main camera, the pooler with the human
+// manager with one level (parts of it may come from the real assets folder), the interface's four panels, a main camera, the pooler with the human
 // pool, the drag input, the crowd object with its follower, side motion, crowd handler and count
 // labels, the camera follower, and the player. Every type the set-up names is registered.
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/data/Assets.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/Template.h"
@@ -33,6 +34,7 @@
 #include "engine/physics/RegisterTypes.h"
 #include "engine/track/RegisterTypes.h"
 #include "engine/ui/RegisterTypes.h"
+#include "engine/visual/RegisterTypes.h"
 #include "tests/support/SceneFixture.h"
 
 namespace crowd_test {
@@ -52,7 +54,8 @@ inline std::string HumanJson(const std::string& placement = "") {
 
 class CrowdScene : public testing_support::SceneFixture {
  protected:
-  explicit CrowdScene(const std::string& humanPlacement = "") {
+  // `levelChildren`: objects the level holds besides its track, as a JSON list's contents.
+  explicit CrowdScene(const std::string& humanPlacement = "", const std::string& levelChildren = "") {
     auto& registry = engine::data::Registry::Global();
     engine::camera::RegisterTypes(registry);
     engine::anim::RegisterTypes(registry);
@@ -61,30 +64,35 @@ class CrowdScene : public testing_support::SceneFixture {
     engine::physics::RegisterTypes(registry);
     engine::fx::RegisterTypes(registry);
     engine::audio::RegisterTypes(registry);
+    engine::visual::RegisterTypes(registry);
     game::RegisterFoundationTypes(registry);
     game::RegisterLevelFlowTypes(registry);
     game::RegisterCrowdTypes(registry);
+    game::RegisterFinishTypes(registry);
+    engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
     engine::Input::Reset();
     engine::Screen::Set(540, 960);
     gameData.Init();
 
     human = Template(HumanJson(humanPlacement));
     humanPool.prefab = human;
-    AddLevelManager();
+    AddLevelManager(levelChildren);
     Load();
     pooler().pools = {&humanPool};
   }
   ~CrowdScene() override {
     scene.reset();
+    engine::data::Assets::Clear();
     engine::Input::Reset();
     engine::Time::SetTimeScale(1);
   }
 
-  void AddLevelManager() {
+  void AddLevelManager(const std::string& levelChildren) {
     engine::GameObject& object = scene->CreateDormantObject("LevelManager", nullptr);
     LevelManager& manager = object.AddComponent<LevelManager>();
     manager.Levels.push_back(Level{Template(R"({"name": "Level_0", "components": [
-        {"type": "Track", "points": [[0, 0, 0], [0, 0, 50], [0, 0, 100]]}]})"),
+        {"type": "Track", "points": [[0, 0, 0], [0, 0, 50], [0, 0, 100]]}], "children": [)" +
+                                            levelChildren + "]}"),
                                    nullptr});
     scene->WakeUp(object);
   }

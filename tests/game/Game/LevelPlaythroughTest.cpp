@@ -23,29 +23,31 @@
 
 namespace {
 
-// The shipped scene with the player's set-up in it: the player template, the layer matrix that
-// keeps humans from meeting humans, the sound packs published at start-up, and the state
-// cameras riding on the camera follower.
+// The shipped scene with the player's set-up in it, for as long as the scene file does not hold
+// it yet: the player template, the layer matrix that keeps humans from meeting humans, the sound
+// packs published at start-up, and the state cameras riding on the camera follower.
 nlohmann::json SceneWithPlayer() {
   std::ifstream file(std::string(CROWDSLIDE_SOURCE_ASSETS) + "/scene.json");
   nlohmann::json scene = nlohmann::json::parse(file);
-  scene["physicsLayers"] = "data/PhysicsLayers.json";
-  for (auto& object : scene["objects"]) {
-    if (object["name"] == "ScriptableInitializer")
-      object["components"][0]["_dataHolders"].push_back("data/SoundHolder.json");
-    if (object["name"] == "CameraSystem")
-      for (auto& camera : object["children"]) {
-        const std::string view = "Player/CameraFollower/" +
-                                 camera["name"].get<std::string>().substr(0, camera["name"].get<std::string>().size() - 6) +
-                                 "View";
-        camera["components"][0]["follow"] = view;
-        camera["components"][0]["lookAt"] = view;
-        camera["components"][0]["lookAtOffset"] = {0, 0, 10};
-      }
+  auto& objects = scene["objects"];
+  auto named = [&](const std::string& name) {
+    return std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.value("name", "") == name; });
+  };
+  if (named("Player") != objects.end()) return scene;
+  if (!scene.contains("physicsLayers")) scene["physicsLayers"] = "data/PhysicsLayers.json";
+  auto& holders = (*named("ScriptableInitializer"))["components"][0]["_dataHolders"];
+  if (std::find(holders.begin(), holders.end(), "data/SoundHolder.json") == holders.end())
+    holders.push_back("data/SoundHolder.json");
+  for (auto& camera : (*named("CameraSystem"))["children"]) {
+    const std::string name = camera["name"];
+    const std::string view = "Player/CameraFollower/" + name.substr(0, name.size() - 6) + "View";
+    camera["components"][0]["follow"] = view;
+    camera["components"][0]["lookAt"] = view;
+    camera["components"][0]["lookAtOffset"] = {0, 0, 10};
   }
-  scene["objects"].push_back({{"template", "templates/Player.json"},
-                              {"name", "Player"},
-                              {"overrides", {{".", {{"Player", {{"_generalVCam", "CameraSystem/StartCamera"}}}}}}}});
+  objects.push_back({{"template", "templates/Player.json"},
+                     {"name", "Player"},
+                     {"overrides", {{".", {{"Player", {{"_generalVCam", "CameraSystem/StartCamera"}}}}}}}});
   return scene;
 }
 
