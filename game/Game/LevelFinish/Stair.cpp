@@ -19,7 +19,6 @@ namespace Game::LevelFinish {
 
 void Stair::Awake() {
   _gameData = GameData::Default();
-  _playerCrowd = &Player::PlayerCrowdHandler::Instance();
   SetStepsMultiplierTexts();
   Player::Published(LevelManager::Default(), "LevelManager.Default").OnSplash.Add(this, &Stair::StartHighlightStair);
 }
@@ -35,7 +34,10 @@ void Stair::SetStepsMultiplierTexts() {
 
 void Stair::StartHighlightStair() { StartRoutine(HighlightStair()); }
 
-int Stair::ReachedMultiplier() const {
+int Stair::ReachedMultiplier() {
+  // Looked up at the first splash rather than at creation: the first level is built while the
+  // scene is still waking, before the crowd handler later in the scene file can be found.
+  if (!_playerCrowd) _playerCrowd = &Player::PlayerCrowdHandler::Instance();
   const GameData& data = Player::Published(_gameData, "GameData.Default");
   const int steps = static_cast<int>(_steps.size());
   const float m = Tools::MathExtension::Remap(static_cast<float>(_playerCrowd->FinalHumansCount),

@@ -43,7 +43,7 @@ class Stair : public engine::Component {
 
  private:
   // The reached multiplier for the final crowd, within 1 to the number of steps.
-  int ReachedMultiplier() const;
+  int ReachedMultiplier();
 
   std::vector<engine::Ref<engine::Transform>> _steps;
   float _heightStep = 0;

@@ -51,6 +51,10 @@ class FinishScene : public testing_support::SceneFixture {
 
   // The interface and the crowd handler, then a level manager whose one level is `level`.
   void Build(const std::string& level) {
+    AddInterfaceAndCrowd();
+    AddLevelManager(level);
+  }
+  void AddInterfaceAndCrowd() {
     Load({R"({"name": "UI", "components": [{"type": "UIManager", "_startPanel": "UI/Start",
             "_processPanel": "UI/Process", "_winPanel": "UI/Win", "_failPanel": "UI/Fail"}],
           "children": [
@@ -59,6 +63,8 @@ class FinishScene : public testing_support::SceneFixture {
             {"name": "Win", "components": [{"type": "UiGroup"}, {"type": "Panel"}]},
             {"name": "Fail", "components": [{"type": "UiGroup"}, {"type": "Panel"}]}]})",
           R"({"name": "Crowd", "components": [{"type": "PlayerCrowdHandler"}]})"});
+  }
+  void AddLevelManager(const std::string& level) {
     engine::GameObject& object = scene->CreateDormantObject("LevelManager", nullptr);
     LevelManager& manager = object.AddComponent<LevelManager>();
     manager.Levels.push_back(Level{Template(level), nullptr});

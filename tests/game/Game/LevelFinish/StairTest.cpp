@@ -95,6 +95,18 @@ TEST_F(StairTest, StepsLightOneEveryTenthOfASecondInGradientColoursSampledAtIOve
   EXPECT_NEAR(top.b, 0.9f, 1e-5f);
 }
 
+// At start-up the first level is built before the objects after the level manager in the scene
+// file are awake, the crowd handler among them.
+TEST_F(StairTest, AStairBuiltBeforeTheCrowdHandlerCanBeFoundStillLightsUp) {
+  AddLevelManager(StairLevel());
+  AddInterfaceAndCrowd();
+  EXPECT_EQ(InLevel<engine::ui::WorldTextLabel>("Stair/Step9/Label").Text(), "X 10");
+  Crowd().FinalHumansCount = 100;
+  LevelManager::Default()->OnSplash.Raise();
+  Seconds(1.2f);
+  EXPECT_EQ(LitSteps(), 10);
+}
+
 TEST_F(StairTest, TheMultiplierOutlivesItsLevelAndAGoneStairNoLongerHearsTheSplash) {
   Build(StairLevel());
   Crowd().FinalHumansCount = 50;
