@@ -56,30 +56,27 @@ Fixture& Shared() {
   return fixture;
 }
 
-template <double (Track::*Search)(vec3) const>
-void Project(benchmark::State& state) {
+// Times `project(fixture, query)` over the queries in turn.
+template <class Project>
+void Measure(benchmark::State& state, Project project) {
   Fixture& f = Shared();
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize((f.track->*Search)(f.queries[i]));
+    benchmark::DoNotOptimize(project(f, i));
     i = (i + 1) % f.queries.size();
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["samples"] = static_cast<double>(f.track->Frames().size());
 }
 
-void Accelerated(benchmark::State& state) { Project<&Track::Project>(state); }
-void BruteForce(benchmark::State& state) { Project<&Track::BruteForceProject>(state); }
-
+void Accelerated(benchmark::State& state) {
+  Measure(state, [](const Fixture& f, size_t i) { return f.track->Project(f.queries[i]); });
+}
 void AcceleratedWithHint(benchmark::State& state) {
-  Fixture& f = Shared();
-  size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(f.track->Project(f.queries[i], f.hints[i]));
-    i = (i + 1) % f.queries.size();
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["samples"] = static_cast<double>(f.track->Frames().size());
+  Measure(state, [](const Fixture& f, size_t i) { return f.track->Project(f.queries[i], f.hints[i]); });
+}
+void BruteForce(benchmark::State& state) {
+  Measure(state, [](const Fixture& f, size_t i) { return f.track->BruteForceProject(f.queries[i]); });
 }
 
 // Keeps the time per projection of each benchmark for the ratio printed at the end.

@@ -52,18 +52,10 @@ PolylineTree::PolylineTree(std::span<const vec3> points) {
   }
 }
 
-float PolylineTree::Bound(int node, vec3 point) const {
-  const Box& b = _boxes[static_cast<size_t>(node)];
-  // Through the box's nearest point rather than per-axis gaps, so that the compiler can use
-  // min and max instructions instead of branching on each axis.
-  const vec3 d = point - glm::clamp(point, b.min, b.max);
-  return glm::dot(d, d);
-}
-
 void PolylineTree::ConsiderPiece(int piece, vec3 point, Nearest& best) const {
   const Piece& p = _pieces[static_cast<size_t>(piece)];
   const vec3 offset = point - p.from;
-  const float along = std::clamp(glm::dot(offset, p.span) * p.inverseSquaredLength, 0.0f, 1.0f);
+  const float along = Clamp(glm::dot(offset, p.span) * p.inverseSquaredLength, 0, 1);
   const vec3 off = offset - p.span * along;
   const float squared = glm::dot(off, off);
   if (squared < best.squared || (squared == best.squared && piece < best.piece)) best = {squared, piece, along};

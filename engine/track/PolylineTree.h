@@ -35,19 +35,28 @@ class PolylineTree {
   Nearest BruteForceFind(vec3 point) const;
 
  private:
+  // Max then min rather than std::clamp, so that the compiler can use min and max instructions
+  // instead of branches: the crowd asks with scattered points, which a branch predictor cannot
+  // follow.
+  static float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+
   struct Piece {
     vec3 from, span;
     float inverseSquaredLength;  // 0 for a piece of no length
   };
   struct Box {
     vec3 min, max;
+    float SquaredDistance(vec3 p) const {
+      const vec3 d = p - vec3(Clamp(p.x, min.x, max.x), Clamp(p.y, min.y, max.y), Clamp(p.z, min.z, max.z));
+      return glm::dot(d, d);
+    }
   };
   // Leaves [first, end) are already tested and are passed over.
   struct Tested {
     int first, end;
   };
 
-  float Bound(int node, vec3 point) const;
+  float Bound(int node, vec3 point) const { return _boxes[static_cast<size_t>(node)].SquaredDistance(point); }
   void ConsiderLeaf(int leaf, vec3 point, Nearest& best) const;
   void ConsiderPiece(int piece, vec3 point, Nearest& best) const;
   Tested WalkFrom(int leaf, vec3 point, Nearest& best) const;

@@ -30,8 +30,8 @@ const SampledTrack& Track::Sampled() const {
 }
 
 vec3 Track::ToLocal(vec3 worldPoint) const {
-  // The placement undone part by part: a 4x4 inverse for every projection would cost as much as
-  // the search itself.
+  // The placement undone part by part, exact for any placement without shear: inverting the
+  // 4x4 matrix on every projection would cost a fifth of the search.
   const Transform& t = GetTransform();
   return glm::inverse(t.Rotation()) * (worldPoint - t.Position()) / t.LossyScale();
 }

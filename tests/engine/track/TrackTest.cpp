@@ -43,6 +43,29 @@ class TrackTest : public testing_support::SceneFixture {
     }
     return MakeTrack(std::move(points), std::move(rolls));
   }
+
+  // Out and back with the two ways 2.5 units apart.
+  Track& Hairpin() { return MakeTrack({{0, 0, 0}, {0, 0, 20}, {0, 0, 40}, {1.25f, 0, 43}, {2.5f, 0, 40}, {2.5f, 0, 20}, {2.5f, 0, 0}}); }
+
+  // Four turns of a corkscrew, each 1.2 units above the last.
+  Track& Corkscrew() {
+    std::vector<vec3> points;
+    for (int i = 0; i <= 48; ++i) {
+      const float a = 2 * glm::pi<float>() * static_cast<float>(i) / 12;
+      points.push_back({6 * std::cos(a), 1.2f * static_cast<float>(i) / 12, 6 * std::sin(a)});
+    }
+    return MakeTrack(std::move(points));
+  }
+
+  // A closed figure eight whose two ways pass one unit over each other at the crossing.
+  Track& FigureEight() {
+    std::vector<vec3> points;
+    for (int i = 0; i < 16; ++i) {
+      const float a = 2 * glm::pi<float>() * static_cast<float>(i) / 16;
+      points.push_back({10 * std::sin(a), 0.5f * std::cos(a), 10 * std::sin(a) * std::cos(a)});
+    }
+    return MakeTrack(std::move(points), {}, true);
+  }
 };
 
 TEST_F(TrackTest, ProjectReturnsWhatBruteForceReturnsAndTheNearestPoint) {
@@ -69,6 +92,42 @@ TEST_F(TrackTest, ProjectReturnsWhatBruteForceReturnsAndTheNearestPoint) {
   }
   // A point on the curve projects onto itself.
   for (double f : {0.0, 0.123, 0.5, 0.871, 1.0}) EXPECT_NEAR(track.Project(track.Evaluate(f).position), f, 1e-4);
+}
+
+TEST_F(TrackTest, ProjectWithOrWithoutAHintIsTheGlobalNearestOnWindingAndSelfApproachingTracks) {
+  struct Case {
+    const char* what;
+    Track& track;
+  };
+  const Case cases[] = {{"winding climb", WindingClimb()},
+                        {"hairpin", Hairpin()},
+                        {"corkscrew", Corkscrew()},
+                        {"figure eight", FigureEight()}};
+  cases[1].track.GetTransform().SetPosition({-3, 1, 7});
+  cases[1].track.GetTransform().SetEulerAngles({0, -50, 10});
+
+  Random::Seed(11);
+  for (const Case& c : cases) {
+    const Transform& transform = c.track.GetTransform();
+    vec3 lo(std::numeric_limits<float>::infinity()), hi(-lo);
+    for (const TrackFrame& f : c.track.Frames()) {
+      lo = glm::min(lo, f.position);
+      hi = glm::max(hi, f.position);
+    }
+    lo -= vec3(6), hi += vec3(6);
+    for (int i = 0; i < 200; ++i) {
+      // Mostly where humans run, now and then far away.
+      const vec3 local = i % 10 == 0 ? (lo + hi) * 0.5f + 1000.0f * Random::OnUnitSphere()
+                                     : vec3(Random::Range(lo.x, hi.x), Random::Range(lo.y, hi.y), Random::Range(lo.z, hi.z));
+      const vec3 p = transform.TransformPoint(local);
+      const double expected = c.track.BruteForceProject(p);
+      const std::string what = std::string(c.what) + ", point " + std::to_string(i);
+      ASSERT_NEAR(c.track.Project(p), expected, 1e-9) << what;
+      // The answer itself, a point a step behind, anywhere at all, and hints outside the track.
+      for (double hint : {expected, expected - 0.01, expected + 0.03, double(Random::Value()), -0.5, 1.5, std::nan("")})
+        ASSERT_NEAR(c.track.Project(p, hint), expected, 1e-9) << what << ", hint " << hint;
+    }
+  }
 }
 
 TEST_F(TrackTest, FractionsAreSharesOfTheArcLength) {
