@@ -1,7 +1,9 @@
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
+#include "Game/Obstacles/ModularMotion/Direction.h"
 #include "tests/game/Game/FinishScene.h"
 
 namespace finish_test {
@@ -67,6 +69,13 @@ TEST_F(ModularMotionTest, APeriodicRotatorTurnsOneStepPerCycleTheSameWayOrThereA
     Seconds(c.atTime);
     EXPECT_LT(DegreesFrom(Placement("Rotator/Arm").LocalRotation(), {0, c.yaw, 0}), 4.0f);
   }
+}
+
+TEST(MotionDirection, FlipsWithoutOverflowingAtTheMostNegativeDirection) {
+  using Game::Obstacles::ModularMotion::Opposite;
+  EXPECT_EQ(Opposite(1), -1);
+  EXPECT_EQ(Opposite(-3), 3);
+  EXPECT_EQ(Opposite(std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
 }
 
 TEST_F(ModularMotionTest, ARotatorTurnsItsPivotByItsSpeedEveryFrameWhateverTheFrameTime) {
