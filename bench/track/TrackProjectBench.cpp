@@ -44,7 +44,8 @@ struct Fixture {
     Random::Seed(7);
     for (int i = 0; i < QueryCount; ++i) {
       const TrackSample s = track->Evaluate(Random::Value());
-      const vec3 p = s.position + vec3(Random::Range(-4.0f, 4.0f), Random::Range(-1.0f, 3.0f), Random::Range(-4.0f, 4.0f));
+      const vec3 off(Random::Range(-4.0f, 4.0f), Random::Range(-1.0f, 3.0f), Random::Range(-4.0f, 4.0f));
+      const vec3 p = s.position + off;
       queries.push_back(p);
       hints.push_back(track->Project(p - s.forward * FrameStep));
     }

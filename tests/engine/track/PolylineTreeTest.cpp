@@ -44,7 +44,8 @@ TEST(PolylineTreeTest, EverySizeAndEveryHintFindWhatBruteForceFinds) {
       const PolylineTree::Nearest expected = tree.BruteForceFind(p);
       const std::string what = std::to_string(count) + " points, query " + std::to_string(i);
       ExpectSame(tree.Find(p), expected, what);
-      for (int hint = -1; hint <= count; ++hint) ExpectSame(tree.Find(p, hint), expected, what + ", hint " + std::to_string(hint));
+      for (int hint = -1; hint <= count; ++hint)
+        ExpectSame(tree.Find(p, hint), expected, what + ", hint " + std::to_string(hint));
     }
   }
 }

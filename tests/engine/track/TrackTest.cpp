@@ -45,7 +45,9 @@ class TrackTest : public testing_support::SceneFixture {
   }
 
   // Out and back with the two ways 2.5 units apart.
-  Track& Hairpin() { return MakeTrack({{0, 0, 0}, {0, 0, 20}, {0, 0, 40}, {1.25f, 0, 43}, {2.5f, 0, 40}, {2.5f, 0, 20}, {2.5f, 0, 0}}); }
+  Track& Hairpin() {
+    return MakeTrack({{0, 0, 0}, {0, 0, 20}, {0, 0, 40}, {1.25f, 0, 43}, {2.5f, 0, 40}, {2.5f, 0, 20}, {2.5f, 0, 0}});
+  }
 
   // Four turns of a corkscrew, each 1.2 units above the last.
   Track& Corkscrew() {
@@ -117,14 +119,15 @@ TEST_F(TrackTest, ProjectWithOrWithoutAHintIsTheGlobalNearestOnWindingAndSelfApp
     lo -= vec3(6), hi += vec3(6);
     for (int i = 0; i < 200; ++i) {
       // Mostly where humans run, now and then far away.
-      const vec3 local = i % 10 == 0 ? (lo + hi) * 0.5f + 1000.0f * Random::OnUnitSphere()
-                                     : vec3(Random::Range(lo.x, hi.x), Random::Range(lo.y, hi.y), Random::Range(lo.z, hi.z));
+      const vec3 near(Random::Range(lo.x, hi.x), Random::Range(lo.y, hi.y), Random::Range(lo.z, hi.z));
+      const vec3 local = i % 10 == 0 ? (lo + hi) * 0.5f + 1000.0f * Random::OnUnitSphere() : near;
       const vec3 p = transform.TransformPoint(local);
       const double expected = c.track.BruteForceProject(p);
       const std::string what = std::string(c.what) + ", point " + std::to_string(i);
       ASSERT_NEAR(c.track.Project(p), expected, 1e-9) << what;
       // The answer itself, a point a step behind, anywhere at all, and hints outside the track.
-      for (double hint : {expected, expected - 0.01, expected + 0.03, double(Random::Value()), -0.5, 1.5, std::nan("")})
+      const double anywhere = Random::Value();
+      for (double hint : {expected, expected - 0.01, expected + 0.03, anywhere, -0.5, 1.5, std::nan("")})
         ASSERT_NEAR(c.track.Project(p, hint), expected, 1e-9) << what << ", hint " << hint;
     }
   }
