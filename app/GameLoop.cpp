@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoplayBot.h"
 #include "app/SceneSetup.h"
+#include "Services/DesktopSocialSdk.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -56,7 +59,10 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
     window->OnKey.Add([&](Window::Key key) {
       if (key == Window::Key::Fullscreen) window->ToggleFullscreen();
       if (key == Window::Key::Screenshot) screenshotKey = true;
+      if (key == Window::Key::Mute) engine::audio::AudioSystem::SetMuted(!engine::audio::AudioSystem::Muted());
     });
+    // Covered or minimised, the game stands still until the window comes back.
+    window->OnShownChanged.Add([](bool shown) { Services::DesktopSocialSdk::WindowShown(shown); });
   } else {
     engine::Screen::Set(options.width, options.height);
     // Without a window, drawing costs time only when a picture or its figures are asked for.
@@ -72,8 +78,12 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
   std::unique_ptr<engine::render::Renderer> renderer;
   if (window || headless) renderer = std::make_unique<engine::render::Renderer>();
 
+  engine::audio::AudioSystem::OpenDefault(options.headless);
   auto scene = std::make_unique<engine::Scene>();
   if (!SetUpScene(*scene, options)) return 1;
+  std::unique_ptr<AutoplayBot> bot;
+  if (options.autoplay || options.checkLevels)
+    bot = std::make_unique<AutoplayBot>(AutoplayBot::Settings{options.levels, options.checkLevels});
   // A screenshot without a frame count is of the first frame.
   const int frames = options.frames < 0 && !options.screenshot.empty() ? 1 : options.frames;
   constexpr float HeadlessStep = 1.0f / 60.0f;
@@ -85,6 +95,10 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
     if (window) {
       if (!window->PumpEvents()) break;
       dt = std::min(window->FrameSeconds(), 0.1f);
+    }
+    if (bot) {
+      bot->BeforeStep(*scene);
+      if (bot->Finished()) break;
     }
     scene->Step(dt);
     const bool last = frames >= 0 && frame + 1 == frames;
@@ -110,9 +124,11 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
     renderer->Render(*scene, options.width, options.height);
     if (!SavePicture(options.screenshot, options.width, options.height)) code = 1;
   }
+  if (bot) code = std::max(code, bot->ExitCode());
   if (options.printStats && renderer) std::printf("%s\n", renderer->Totals().ToJson().c_str());
   scene->Quit();
   scene.reset();
+  engine::audio::AudioSystem::Use(nullptr);
   return code;
 }
 

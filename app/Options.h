@@ -13,6 +13,10 @@ struct Options {
   bool headless = false;
   bool fullscreen = false;
   bool printStats = false;
+  bool autoplay = false;
+  bool checkLevels = false;
+  bool resetProgress = false;
+  int levels = 1;  // with --autoplay
   std::string assets;  // empty: the source tree's or the installed assets folder
   std::string dataDir;  // empty: the user's data folder
   std::string scene = "scene.json";

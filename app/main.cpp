@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/GameLoop.h"
 #include "app/LogFiles.h"
 #include "app/Options.h"
@@ -63,8 +65,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "crowdslide: assets folder not found: %s (use --assets DIR)\n", assets.c_str());
     return 1;
   }
-  const fs::path data = options.dataDir.empty() ? engine::platform::DefaultDataFolder() : fs::path(options.dataDir);
   std::error_code ec;
+  fs::path data = options.dataDir.empty() ? engine::platform::DefaultDataFolder() : fs::path(options.dataDir);
+  if (options.checkLevels) {
+    // Every level from the first, as a new player meets them, without touching the player's own progress.
+    options.headless = true;
+    data = fs::temp_directory_path() / ("crowdslide-check-" + std::to_string(getpid()));
+    fs::remove_all(data, ec);
+  }
   fs::create_directories(data, ec);
   if (!fs::is_directory(data)) {
     std::fprintf(stderr, "crowdslide: cannot create the data folder %s\n", data.c_str());
@@ -76,12 +84,17 @@ int main(int argc, char** argv) {
   if (fs::equivalent(assets, CROWDSLIDE_SOURCE_ASSETS, ec) && fs::is_directory(CROWDSLIDE_GENERATED_ASSETS))
     engine::data::Assets::AddSearchRoot(CROWDSLIDE_GENERATED_ASSETS);
   engine::Prefs::Open(data);
+  if (options.resetProgress) {
+    engine::Prefs::DeleteAll();
+    engine::Prefs::Flush();
+  }
   if (options.seed) engine::Random::Seed(*options.seed);
   Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
 
   try {
     const int code = app::RunGame(options, assets, data);
     engine::Prefs::Close();
+    if (options.checkLevels) fs::remove_all(data, ec);
     return code;
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("crowdslide: ") + e.what());

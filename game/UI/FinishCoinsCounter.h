@@ -29,6 +29,9 @@ class FinishCoinsCounter : public engine::Component {
 
   void Awake() override;
 
+  // The reward of a finish: the crowd times the multiplier, held at the largest balance.
+  static int Reward(int crowd, int multiplier);
+
   static void Reflect(engine::data::TypeBuilder<FinishCoinsCounter>& b);
 
  private:
@@ -40,7 +43,6 @@ class FinishCoinsCounter : public engine::Component {
   };
 
   static void PayReward();
-  static int Reward(int crowd, int multiplier);
   void UpdateText();
   engine::Routine AnimateCount();
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/ShippedAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Registry.h"
@@ -22,7 +23,7 @@ class ServicesFixture : public SceneFixture {
   ServicesFixture() {
     engine::ui::RegisterTypes(engine::data::Registry::Global());
     game::RegisterServicesTypes(engine::data::Registry::Global());
-    engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
+    testing_support::UseShippedAssets();
   }
 
   engine::GameObject& Spawn(const std::string& path, engine::Transform* parent = nullptr) {

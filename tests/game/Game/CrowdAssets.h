@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/support/ShippedAssets.h"
 #include "RegisterTypes.h"
 #include "engine/anim/RegisterTypes.h"
 #include "engine/audio/RegisterTypes.h"
@@ -34,7 +35,7 @@ class CrowdAssets : public testing_support::SceneFixture {
     engine::ui::RegisterTypes(registry);
     engine::visual::RegisterTypes(registry);
     game::RegisterTypes(registry);
-    engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
+    testing_support::UseShippedAssets();
 #ifdef CROWDSLIDE_GENERATED_ASSETS
     // The sound clips are synthesised by the build beside the source assets.
     engine::data::Assets::AddSearchRoot(CROWDSLIDE_GENERATED_ASSETS);

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ShippedAssets.h"
 #include "Data_Holder/GameData.h"
 #include "Game/HumanComponents/Human.h"
 #include "Game/Player/PlayerCrowdHandler.h"
@@ -69,7 +70,7 @@ class CrowdScene : public testing_support::SceneFixture {
     game::RegisterLevelFlowTypes(registry);
     game::RegisterCrowdTypes(registry);
     game::RegisterFinishTypes(registry);
-    engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
+    testing_support::UseShippedAssets();
     engine::Input::Reset();
     engine::Screen::Set(540, 960);
     gameData.Init();

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ShippedAssets.h"
 #include "LevelFlowFixture.h"
 #include "Services/FileAnalyticsClient.h"
 #include "engine/camera/VirtualCamera.h"
@@ -47,7 +48,7 @@ class LevelFlowScenario : public LevelFlowFixture {
     fs::remove_all(data);
     Prefs::Open(data);
     Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
-    engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
+    testing_support::UseShippedAssets();
     engine::Screen::Set(540, 960);
   }
   ~LevelFlowScenario() override {

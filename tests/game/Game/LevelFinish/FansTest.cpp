@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/ShippedAssets.h"
 #include "Game/LevelFinish/Fans.h"
 #include "engine/anim/Animator.h"
 #include "engine/data/Assets.h"
@@ -13,7 +14,7 @@ namespace {
 
 class FansTest : public FinishScene {
  protected:
-  FansTest() { engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS); }
+  FansTest() { testing_support::UseShippedAssets(); }
   ~FansTest() override {
     scene.reset();
     engine::data::Assets::Clear();

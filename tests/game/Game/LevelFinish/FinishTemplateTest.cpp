@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/ShippedAssets.h"
 #include "Game/LevelFinish/Finish.h"
 #include "Game/LevelFinish/Stair.h"
 #include "engine/camera/VirtualCamera.h"
@@ -20,7 +21,7 @@ using engine::vec3;
 class FinishTemplateTest : public FinishScene {
  protected:
   FinishTemplateTest() {
-    engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
+    testing_support::UseShippedAssets();
     Build(R"({"name": "Level_0", "components": [{"type": "Track",
                 "points": [[0, 0, 0], [0, 0, 30], [-6, 2, 60], [0, 1, 90], [0, 0, 110]]}],
               "children": [{"template": "parts/Finish.json", "name": "Finish"}]})");

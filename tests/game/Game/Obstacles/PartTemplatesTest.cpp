@@ -1,5 +1,6 @@
 #include <string>
 
+#include "tests/support/ShippedAssets.h"
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "tests/game/Game/FinishScene.h"
@@ -13,7 +14,7 @@ using engine::vec3;
 // straight track by a positioner the level adds.
 class PartTemplatesTest : public FinishScene {
  protected:
-  PartTemplatesTest() { engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS); }
+  PartTemplatesTest() { testing_support::UseShippedAssets(); }
   ~PartTemplatesTest() override {
     scene.reset();
     engine::data::Assets::Clear();

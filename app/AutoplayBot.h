@@ -1,0 +1,72 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+// Plays in place of the player through the same pointer input a finger gives: taps the start
+// button, drags the crowd towards the better gate of the row ahead and around obstacles, taps
+// next or restart, and prints one JSON line per level played.
+class AutoplayBot {
+ public:
+  struct Settings {
+    int levels = 1;          // levels to play, counting every attempt
+    bool checkLevels = false;  // play each level of the list once, retrying a loss a few times
+  };
+  explicit AutoplayBot(Settings settings) : settings_(settings) {}
+  ~AutoplayBot();
+  AutoplayBot(const AutoplayBot&) = delete;
+  AutoplayBot& operator=(const AutoplayBot&) = delete;
+
+  // Feeds the pointer for the coming frame; call after the frame's input began, before the step.
+  void BeforeStep(engine::Scene& scene);
+  bool Finished() const { return finished_; }
+  // 0, or 1 when a checked level failed to load or could not be won.
+  int ExitCode() const { return failed_ ? 1 : 0; }
+
+ private:
+  struct Outcome {
+    bool won = false;
+    int level = 0;
+    int index = 0;
+    int finalHumans = 0;
+    int multiplier = 0;
+    float seconds = 0;
+    int errors = 0;  // error lines logged while the level was played
+  };
+
+  void Subscribe();
+  void Unsubscribe();
+  void TapButton(engine::Scene& scene);
+  void Steer(engine::Scene& scene);
+  void Report(const Outcome& outcome);
+  void Tap(engine::vec2 position);
+
+  Settings settings_;
+  bool subscribed_ = false;
+  engine::Event<>::Token started_{}, won_{}, lost_{};
+  bool finished_ = false;
+  bool failed_ = false;
+  int played_ = 0;
+  int attempts_ = 0;      // losses in a row on the level being checked
+  int checkedLevels_ = 0;
+
+  float startTime_ = 0;
+  int startErrors_ = 0;
+  Outcome running_;
+  std::optional<Outcome> pending_;  // the level ended; reported when the bot moves on
+  float nextTapTime_ = 0;
+  bool releaseNext_ = false;
+  engine::vec2 tapPosition_{0};
+  bool dragging_ = false;
+  engine::vec2 pointer_{0};
+};
+
+}  // namespace app
