@@ -30,6 +30,8 @@ void HumanPlacingAlongTube::Awake() {
   _jitterTimeOffset = engine::Random::Range(_jitterTimeOffsetRange.x, _jitterTimeOffsetRange.y);
 }
 
+Player::PlayerFollowerSideMotion& HumanPlacingAlongTube::SideMotion() const { return *_sideMotion; }
+
 void HumanPlacingAlongTube::SetSplineSideMotion(Player::PlayerFollowerSideMotion& sideMotion) {
   _sideMotion = &sideMotion;
 }

@@ -19,7 +19,8 @@ namespace Game::HumanComponents {
 // slot with a catch-up speed that starts again from 0 at each new slot.
 class HumanPlacingAlongTube : public engine::Component {
  public:
-  Player::PlayerFollowerSideMotion* SideMotion() const { return _sideMotion.Get(); }
+  // Throws when none has been set.
+  Player::PlayerFollowerSideMotion& SideMotion() const;
   void SetSplineSideMotion(Player::PlayerFollowerSideMotion& sideMotion);
   void SetInitialPosition(engine::vec3 initialPosition);
   void Stop() { _isMoving = false; }

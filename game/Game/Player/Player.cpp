@@ -57,7 +57,9 @@ void Player::StartMove() {
 void Player::StopMove() { _splineFollowers->StopMove(); }
 
 void Player::OnFinishReached() {
-  engine::Transform& leader = _playerCrowdHandler->CurrentOrigin()->GetTransform();
+  HumanComponents::Human* origin = _playerCrowdHandler->CurrentOrigin();
+  if (!origin) throw engine::Error("The crowd reached the finish without a leader.");
+  engine::Transform& leader = origin->GetTransform();
   _followVCam->SetFollow(&leader);
   _followVCam->SetLookAt(&leader);
   _followVCam->SetPriority(10);

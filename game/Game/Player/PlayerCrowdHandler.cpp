@@ -29,12 +29,12 @@ namespace {
 
 constexpr const char* PoolHumanFollower = "HumanFollower";
 
-// A number of humans to add or remove that fits the crowd's integer count; anything larger is an
-// error, since no crowd could hold it.
-int CountOf(long long humans) {
-  if (humans < std::numeric_limits<int>::min() || humans > std::numeric_limits<int>::max())
-    throw engine::Error("A count portal asked for " + std::to_string(humans) + " humans, more than a crowd can hold.");
-  return static_cast<int>(humans);
+// A figure of the crowd (humans to add, a ring's growth) worked out wider than it is kept; one
+// that does not fit is an error, since no crowd could be that large.
+int CountOf(long long figure) {
+  if (figure < std::numeric_limits<int>::min() || figure > std::numeric_limits<int>::max())
+    throw engine::Error("The crowd's figure " + std::to_string(figure) + " does not fit a 32-bit count.");
+  return static_cast<int>(figure);
 }
 
 }  // namespace
@@ -50,6 +50,10 @@ void PlayerCrowdHandler::Construct(Human& origin) {
   auto& started = Published(LevelManager::Default(), "LevelManager.Default").OnLevelStarted;
   started.Remove(this, &PlayerCrowdHandler::DelayedEnableCountCanvas);
   started.Add(this, &PlayerCrowdHandler::DelayedEnableCountCanvas);
+}
+
+const Imported_Assets::Data_Holder::GameData& PlayerCrowdHandler::Tuning() const {
+  return Published(_gameData, "The crowd's tuning data (taken when its leader is handed over)");
 }
 
 void PlayerCrowdHandler::Apply(OperationType operationType, int value) {
@@ -93,7 +97,7 @@ void PlayerCrowdHandler::AddHuman() {
   t.SetParent(leader.Parent(), false);
   t.SetLocalPosition(leader.LocalPosition());
   t.SetLocalRotation(leader.LocalRotation());
-  human->PlacingAlongTube().SetSplineSideMotion(*_origin->PlacingAlongTube().SideMotion());
+  human->PlacingAlongTube().SetSplineSideMotion(_origin->PlacingAlongTube().SideMotion());
   human->OnContactEnterCallback.Add(this, &PlayerCrowdHandler::OnCloneTriggerEnter);
   _clones.emplace_back(human);
 }
@@ -157,8 +161,8 @@ void PlayerCrowdHandler::OnFinishReachedFirstTime(LevelFinish::Finish& finish) {
 void PlayerCrowdHandler::OnClonePreparedToSplash(Human& clone) {
   if (_origin != &clone) clone.ReturnToPool();
   engine::Transform& leader = _origin->GetTransform();
-  const float grown = leader.LocalScale().x + _gameData->finishHumanSizeIncreaseStep;
-  leader.SetLocalScale(std::min(std::max(grown, _gameData->humanMinSize), 20.0f));
+  const float grown = leader.LocalScale().x + Tuning().finishHumanSizeIncreaseStep;
+  leader.SetLocalScale(std::min(std::max(grown, Tuning().humanMinSize), 20.0f));
   ++_preparedHumansCount;
   if (_preparedHumansCount >= static_cast<int>(_clones.size())) StartSplash();
 }
@@ -218,9 +222,10 @@ engine::Routine PlayerCrowdHandler::EnableCountCanvasLater() {
 void PlayerCrowdHandler::PlaceHumans() {
   const engine::vec3 centre = _origin->GetTransform().LocalPosition();
   const int n = static_cast<int>(_clones.size());
-  const float step0 = _gameData->humansCircleRadiusStep;
-  float capacity = static_cast<float>(_gameData->initialPlacesCountInHumansCircle);
-  int growth = _gameData->placesCountInHumansCircleIncreaseStep;
+  const auto& d = Tuning();
+  const float step0 = d.humansCircleRadiusStep;
+  float capacity = static_cast<float>(d.initialPlacesCountInHumansCircle);
+  int growth = d.placesCountInHumansCircleIncreaseStep;
   float radius = step0;
   float angle = 0;
   float angleStep = 360 / capacity;
@@ -245,7 +250,7 @@ void PlayerCrowdHandler::PlaceHumans() {
 }
 
 void PlayerCrowdHandler::UpdateScales() {
-  const auto& d = *_gameData;
+  const auto& d = Tuning();
   float s = Tools::MathExtension::Remap(static_cast<float>(_clones.size()), static_cast<float>(d.minSplashCrowdCount),
                                         static_cast<float>(d.maxSplashCrowdCount), d.humanMaxSize, d.humanMinSize);
   s = std::min(std::max(s, d.humanMinSize), d.humanMaxSize);

@@ -67,6 +67,7 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   void StartSplash();
   void PlaceHumans();
   void UpdateScales();
+  const Imported_Assets::Data_Holder::GameData& Tuning() const;
 
   engine::Ref<engine::GameObject> _countCanvas;
   engine::Ref<engine::ui::WorldTextLabel> _countText;
