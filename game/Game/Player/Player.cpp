@@ -23,7 +23,7 @@ void Player::Awake() {
   _gameData = &Published(Imported_Assets::Data_Holder::GameData::Default(), "GameData.Default");
   _splineFollowers->OnPlacedOnSpline.Add(this, &Player::InitializeOrigin);
   LevelManager& levels = Published(LevelManager::Default(), "LevelManager.Default");
-  levels.OnLevelSelected.Add(this, &Player::ResetCamera);
+  levels.OnLevelSelected.Add(this, &Player::OnLevelSelected);
   levels.OnLevelStarted.Add(this, &Player::StartMove);
   levels.OnLevelLose.Add(this, &Player::StopMove);
   levels.OnFinishReached.Add(this, &Player::OnFinishReached);
@@ -44,9 +44,25 @@ void Player::InitializeOrigin() {
   origin->PlacingAlongTube().SetSplineSideMotion(_splineFollowers->CrowdFollowerSideMotion());
   origin->PlacingAlongTube().SetInitialPosition(start);
   _playerCrowdHandler->Construct(*origin);
+  if (_startWhenSpawned) {
+    _startWhenSpawned = false;
+    StartMove();
+  }
+}
+
+void Player::OnLevelSelected() {
+  // The previous level's leader is not this level's: until the new one is spawned, two frames
+  // from now, a start waits for it.
+  _origin.Reset();
+  _startWhenSpawned = false;
+  ResetCamera();
 }
 
 void Player::StartMove() {
+  if (!_origin) {
+    _startWhenSpawned = true;
+    return;
+  }
   _origin->PlayJumpAnimation();
   engine::tween::LocalRotateTo(_origin->AnimationController().GetTransform(), engine::quat(1, 0, 0, 0), 0.5f)
       .OnComplete([followers = _splineFollowers] {

@@ -34,6 +34,7 @@ class Player : public engine::Component {
 
  private:
   void InitializeOrigin();
+  void OnLevelSelected();
   void ResetCamera();
   engine::Routine ResetCameraRoutine();
   void StartMove();
@@ -46,6 +47,8 @@ class Player : public engine::Component {
   engine::Ref<engine::camera::VirtualCamera> _followVCam;
   engine::Ref<HumanComponents::Human> _origin;
   const Imported_Assets::Data_Holder::GameData* _gameData = nullptr;
+  // The level was started before its leader was spawned.
+  bool _startWhenSpawned = false;
 };
 
 }  // namespace Game::Player

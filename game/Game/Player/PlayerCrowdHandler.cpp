@@ -46,10 +46,12 @@ void PlayerCrowdHandler::Construct(Human& origin) {
   _clones.clear();
   _clones.emplace_back(&origin);
   UpdateCountText();
-  // Once, however many levels are played: the handler is kept from one level to the next.
-  auto& started = Published(LevelManager::Default(), "LevelManager.Default").OnLevelStarted;
-  started.Remove(this, &PlayerCrowdHandler::DelayedEnableCountCanvas);
-  started.Add(this, &PlayerCrowdHandler::DelayedEnableCountCanvas);
+}
+
+void PlayerCrowdHandler::Start() {
+  // Once for the whole run rather than at every level, and before any start can be tapped.
+  Published(LevelManager::Default(), "LevelManager.Default")
+      .OnLevelStarted.Add(this, &PlayerCrowdHandler::DelayedEnableCountCanvas);
 }
 
 const Imported_Assets::Data_Holder::GameData& PlayerCrowdHandler::Tuning() const {

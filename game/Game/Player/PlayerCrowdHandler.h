@@ -45,6 +45,8 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   void Construct(HumanComponents::Human& origin);
   void Apply(CountPortal::OperationType operationType, int value);
 
+  void Start() override;
+
   static void Reflect(engine::data::TypeBuilder<PlayerCrowdHandler>& b);
 
  private:

@@ -58,6 +58,24 @@ TEST_F(PlayerTest, TheCrowdSetsOffHalfASecondAfterTheStartAndStopsOnDefeat) {
   EXPECT_FALSE(cameraFollower().Follow());
 }
 
+TEST_F(PlayerTest, AStartBeforeTheLeaderIsSpawnedWaitsForIt) {
+  levels().StartLevel();
+  Frames(3);
+  EXPECT_FALSE(crowdFollower().Follow());
+  Seconds(0.55f);
+  EXPECT_TRUE(crowdFollower().Follow());
+  EXPECT_TRUE(Leader().AnimationController().IsTriggerSet(Game::HumanComponents::Human::Jump));
+
+  // After the next selection the old leader is not started again before the new one is there.
+  levels().RestartLevel();
+  levels().StartLevel();
+  Frames(2);
+  EXPECT_FALSE(crowdFollower().Follow());
+  Frames(1);
+  Seconds(0.55f);
+  EXPECT_TRUE(crowdFollower().Follow());
+}
+
 TEST_F(PlayerTest, SelectingALevelCutsTheCameraToTheGeneralViewOneFrameLater) {
   Frames(3);
   auto& follow = Get<engine::camera::VirtualCamera>("CameraFollower/FollowCamera");
