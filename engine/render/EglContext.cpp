@@ -66,7 +66,8 @@ EglContext::~EglContext() {
   if (!display_) return;
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (context_) eglDestroyContext(display_, context_);
-  eglTerminate(display_);
+  // The display stays initialised: terminating it unloads the driver, and a driver that is
+  // unloaded leaves its own small allocations looking lost to leak checkers.
 }
 
 }  // namespace engine::render

@@ -17,8 +17,8 @@
 namespace engine::render {
 namespace {
 
-// World labels get a thin dark rim so they read against a bright sky or a white tube.
-constexpr float WorldOutline = 0.1f;
+// Text gets a thin dark rim so that it reads against a bright sky or a white tube.
+constexpr float TextOutline = 0.1f;
 
 QuadCorners FromQuad(const ui::Quad3& q) { return {{q[0], q[1], q[2], q[3]}}; }
 
@@ -29,7 +29,7 @@ vec2 SizeOf(const ui::Quad3& q) { return {glm::distance(q[1], q[2]), glm::distan
 QuadPass::QuadPass(TextureCache& textures)
     : textures_(textures), program_("quad", shaders::QuadVertex.c_str(), shaders::QuadFragment.c_str()) {}
 
-void QuadPass::Begin(const mat4& viewProjection, float outlineWidth) {
+void QuadPass::Begin(const mat4& viewProjection) {
   batch_.Clear();
   program_.Use();
   glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
@@ -37,7 +37,7 @@ void QuadPass::Begin(const mat4& viewProjection, float outlineWidth) {
   glUniform1i(program_.Uniform("uImage"), 1);
   const vec4 outline{0.05f, 0.08f, 0.15f, 0.55f};
   glUniform4fv(program_.Uniform("uOutline"), 1, &outline.x);
-  glUniform1f(program_.Uniform("uOutlineWidth"), outlineWidth);
+  glUniform1f(program_.Uniform("uOutlineWidth"), TextOutline);
   glUniform1i(program_.Uniform("uCutout"), 0);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -64,7 +64,7 @@ void QuadPass::AddLabel(ui::Label& label, float alpha) {
 void QuadPass::DrawWorldText(std::span<ui::WorldTextLabel* const> labels, const View& view,
                              const Lighting& lighting, DrawStats& stats) {
   if (labels.empty()) return;
-  Begin(view.viewProjection, WorldOutline);
+  Begin(view.viewProjection);
   lighting.SetFog(program_, view);
   glEnable(GL_DEPTH_TEST);
   for (auto* label : labels) AddLabel(*label, 1);
@@ -87,7 +87,7 @@ void QuadPass::DrawSprites(std::span<const ui::Sprite* const> sprites, std::span
       if (m->Masks(s)) return m;
     return nullptr;
   };
-  Begin(view.viewProjection, 0);
+  Begin(view.viewProjection);
   lighting.SetFog(program_, view);
   glEnable(GL_DEPTH_TEST);
   for (const auto* s : sprites)
@@ -127,7 +127,7 @@ void QuadPass::DrawInterface(ui::UiSystem& ui, int width, int height, const Ligh
   const auto& items = ui.DrawList();
   if (items.empty()) return;
   const mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-  Begin(pixels, 0);
+  Begin(pixels);
   lighting.SetFogOff(program_);
   glDisable(GL_DEPTH_TEST);
   for (const auto& item : items) {

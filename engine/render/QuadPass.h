@@ -35,7 +35,7 @@ class QuadPass {
  private:
   void AddLabel(ui::Label& label, float alpha);
   void AddSprite(const ui::Sprite& sprite);
-  void Begin(const mat4& viewProjection, float outlineWidth);
+  void Begin(const mat4& viewProjection);
 
   TextureCache& textures_;
   ShaderProgram program_;

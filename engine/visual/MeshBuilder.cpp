@@ -13,10 +13,17 @@ void MeshBuilder::Index(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
 }
 
+namespace {
+
+// A sliver shows nothing and has no trustworthy normal: at a pole of a sphere two corners meet.
+constexpr float Shortest = 1e-6f;
+
+bool Meet(vec3 a, vec3 b) { return glm::distance(a, b) < Shortest; }
+
+}  // namespace
+
 void MeshBuilder::Triangle(vec3 a, vec3 b, vec3 c, vec2 ua, vec2 ub, vec2 uc) {
-  // A sliver shows nothing and has no trustworthy normal: at a pole of a sphere two corners meet.
-  constexpr float Shortest = 1e-6f;
-  if (glm::distance(a, b) < Shortest || glm::distance(b, c) < Shortest || glm::distance(c, a) < Shortest) return;
+  if (Meet(a, b) || Meet(b, c) || Meet(c, a)) return;
   const vec3 n = glm::cross(b - a, c - a);
   const float length = glm::length(n);
   if (length <= 1e-12f) return;
@@ -28,8 +35,21 @@ void MeshBuilder::Triangle(vec3 a, vec3 b, vec3 c, vec2 ua, vec2 ub, vec2 uc) {
 }
 
 void MeshBuilder::Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec2 ua, vec2 ub, vec2 uc, vec2 ud) {
-  Triangle(a, b, c, ua, ub, uc);
-  Triangle(a, c, d, ua, uc, ud);
+  // Two corners in one place leave a triangle.
+  if (Meet(a, b)) return Triangle(a, c, d, ua, uc, ud);
+  if (Meet(b, c) || Meet(a, c)) return Triangle(a, b, d, ua, ub, ud);
+  if (Meet(c, d) || Meet(d, a) || Meet(b, d)) return Triangle(a, b, c, ua, ub, uc);
+  // The quads here are flat, so its four corners share one face normal: that of its diagonals.
+  const vec3 n = glm::cross(c - a, d - b);
+  const float length = glm::length(n);
+  if (length <= 1e-12f) return;
+  const vec3 normal = n / length;
+  const auto i = Vertex(a, normal, ua);
+  Vertex(b, normal, ub);
+  Vertex(c, normal, uc);
+  Vertex(d, normal, ud);
+  Index(i, i + 1, i + 2);
+  Index(i, i + 2, i + 3);
 }
 
 void MeshBuilder::Lathe(vec3 center, std::span<const vec2> profile, int segments) {

@@ -14,7 +14,7 @@ class MeshBuilder {
     joint_ = joint;
   }
   void Triangle(vec3 a, vec3 b, vec3 c, vec2 ua = {0, 0}, vec2 ub = {1, 0}, vec2 uc = {0, 1});
-  // a b c d around the face; split along a-c.
+  // a b c d around a flat face; split along a-c.
   void Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec2 ua = {0, 0}, vec2 ub = {1, 0}, vec2 uc = {1, 1}, vec2 ud = {0, 1});
   // A vertex with its own normal, for smooth surfaces; returns its index.
   std::uint32_t Vertex(vec3 position, vec3 normal, vec2 uv);

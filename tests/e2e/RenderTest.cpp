@@ -1,0 +1,161 @@
+// The real game drawn headless on Mesa's surfaceless EGL; skipped where that cannot be had.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+#include "tests/e2e/GameProcess.h"
+
+namespace {
+
+struct Rgb {
+  float r, g, b;
+};
+
+struct Png {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;
+
+  Rgb At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f};
+  }
+};
+
+std::optional<Png> ReadPng(const std::filesystem::path& path) {
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+  if (!pixels) return std::nullopt;
+  Png png{w, h, std::vector<unsigned char>(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4)};
+  stbi_image_free(pixels);
+  return png;
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  return nlohmann::json::parse(file);
+}
+
+// "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)].
+Rgb ColourOf(const nlohmann::json& j) {
+  if (j.is_array()) return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+  const std::string hex = j.get<std::string>();
+  auto channel = [&](size_t at) { return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f; };
+  return {channel(1), channel(3), channel(5)};
+}
+
+// The colours the first level's tube is authored in: its own colour, or its material's two.
+std::vector<Rgb> TubeColours() {
+  const std::filesystem::path assets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+  const auto level = ReadJson(assets / "levels" / "Level_01.json");
+  for (const auto& c : level.at("components")) {
+    if (c.value("type", "") != "MeshRenderer" || c.at("mesh").value("shape", "") != "TrackTube") continue;
+    if (c.contains("color") && c.value("ownColor", true)) return {ColourOf(c["color"])};
+    const auto material = ReadJson(assets / c.at("material").get<std::string>());
+    std::vector<Rgb> colours{ColourOf(material.at("color"))};
+    if (material.contains("patternColor")) colours.push_back(ColourOf(material["patternColor"]));
+    return colours;
+  }
+  return {};
+}
+
+// A pixel shows a colour when it is that colour under some light and a little sky.
+bool Shows(Rgb pixel, Rgb colour) {
+  const float cc = colour.r * colour.r + colour.g * colour.g + colour.b * colour.b;
+  const float k = std::clamp((pixel.r * colour.r + pixel.g * colour.g + pixel.b * colour.b) / std::max(cc, 1e-6f), 0.6f, 1.3f);
+  return std::max({std::abs(pixel.r - k * colour.r), std::abs(pixel.g - k * colour.g), std::abs(pixel.b - k * colour.b)}) < 0.12f;
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  // Runs the game headless for 30 frames with a screenshot; skips where nothing can be drawn.
+  std::optional<Png> Shoot(const std::string& name, const std::string& arguments, GameRun* out = nullptr) {
+    const auto data = FreshDataFolder("render-" + name);
+    const auto shot = data / "shot.png";
+    const GameRun run = RunGame("--headless --frames 30 --screenshot " + shot.string() + " --data-dir " +
+                                data.string() + " " + arguments);
+    if (out) *out = run;
+    unavailable = run.output.find("cannot draw without a window") != std::string::npos;
+    if (unavailable) return std::nullopt;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    auto png = ReadPng(shot);
+    EXPECT_TRUE(png.has_value()) << run.output;
+    return png;
+  }
+
+  bool unavailable = false;  // no headless OpenGL ES here
+};
+
+TEST_F(RenderTest, TheFirstLevelIsNotOneFlatColourAndShowsTheTubeInTheLowerMiddle) {
+  GameRun run;
+  const auto png = Shoot("level", "--print-stats", &run);
+  if (unavailable) GTEST_SKIP() << run.output;
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width, 540);
+  EXPECT_EQ(png->height, 960);
+
+  std::set<int> colours;
+  for (int y = 0; y < png->height; y += 4)
+    for (int x = 0; x < png->width; x += 4) {
+      const Rgb c = png->At(x, y);
+      colours.insert(int(c.r * 15) * 256 + int(c.g * 15) * 16 + int(c.b * 15));
+    }
+  EXPECT_GT(colours.size(), 20u);
+
+  const auto tube = TubeColours();
+  ASSERT_FALSE(tube.empty());
+  int samples = 0, onTube = 0;
+  for (int y = png->height * 7 / 10; y < png->height * 9 / 10; y += 6)
+    for (int x = png->width * 2 / 5; x < png->width * 3 / 5; x += 6) {
+      ++samples;
+      const Rgb c = png->At(x, y);
+      onTube += std::any_of(tube.begin(), tube.end(), [&](Rgb t) { return Shows(c, t); }) ? 1 : 0;
+    }
+  EXPECT_GT(onTube * 2, samples) << onTube << " of " << samples << " samples show the tube";
+
+  // --print-stats: one JSON line with the frames and the draw figures.
+  const auto from = run.output.find("{\"frames\"");
+  ASSERT_NE(from, std::string::npos) << run.output;
+  const auto line = run.output.substr(from, run.output.find('\n', from) - from);
+  const auto stats = nlohmann::json::parse(line, nullptr, false);
+  ASSERT_TRUE(stats.is_object()) << run.output;
+  EXPECT_EQ(stats.value("frames", 0), 30);
+  EXPECT_GE(stats.value("maxDrawCalls", 0), 3);
+  EXPECT_GE(stats.value("largestBatch", 0), 1);
+}
+
+TEST_F(RenderTest, TheRenderDemoShowsTheCrowdOnTheTube) {
+  GameRun run;
+  const auto png = Shoot("demo", "--scene demo/render.json --size 270x480", &run);
+  if (unavailable) GTEST_SKIP() << run.output;
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width, 270);
+  int crowd = 0;
+  for (int y = png->height / 2; y < png->height; ++y)
+    for (int x = 0; x < png->width; ++x) {
+      const Rgb c = png->At(x, y);
+      crowd += c.b > c.r + 0.35f && c.b > c.g + 0.2f ? 1 : 0;
+    }
+  EXPECT_GT(crowd, 100);
+}
+
+TEST_F(RenderTest, AScreenshotThatCannotBeWrittenFails) {
+  const auto data = FreshDataFolder("render-unwritable");
+  const GameRun run = RunGame("--headless --frames 2 --screenshot /nonexistent/dir/shot.png --data-dir " + data.string());
+  if (run.output.find("cannot draw without a window") != std::string::npos) GTEST_SKIP() << run.output;
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("cannot write the screenshot /nonexistent/dir/shot.png"), std::string::npos) << run.output;
+}
+
+}  // namespace
