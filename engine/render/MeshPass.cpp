@@ -50,7 +50,8 @@ vec4 PoseOf(const visual::MeshRenderer& renderer) {
 }  // namespace
 
 size_t MeshPass::BatchKeyHash::operator()(const BatchKey& k) const {
-  return std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.material) * 7 + (k.transparent ? 1 : 0);
+  return std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.material) * 7 + (k.transparent ? 1 : 0) +
+         (k.mirrored ? 2 : 0);
 }
 
 MeshPass::MeshPass()
@@ -84,7 +85,7 @@ void MeshPass::Add(const visual::MeshRenderer& renderer, const View& view, const
 
   const vec3 center = vec3(model * vec4(mesh->BoundsCenter(), 1));
   if (!view.SeesSphere(center, mesh->BoundsRadius() * scale)) return;
-  const BatchKey key{mesh, renderer.GetMaterial(), color.a < 254.5f / 255.0f};
+  const BatchKey key{mesh, renderer.GetMaterial(), color.a < 254.5f / 255.0f, glm::determinant(mat3(model)) < 0};
   auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
   if (added) batches_.push_back(Batch{key, {}, 0, 0});
   Batch& batch = batches_[it->second];
@@ -139,6 +140,7 @@ void MeshPass::Draw(std::span<const visual::MeshRenderer* const> renderers, cons
   for (size_t i = opaque; i < order_.size(); ++i) DrawBatch(*order_[i], stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
   glBindVertexArray(0);
 }
 
@@ -152,6 +154,7 @@ void MeshPass::DrawBatch(const Batch& batch, DrawStats& stats) {
   glUniform4fv(program_.Uniform("uPatternColor"), 1, &patternColor.x);
   glUniform2fv(program_.Uniform("uPatternScale"), 1, &patternScale.x);
 
+  glFrontFace(batch.key.mirrored ? GL_CCW : GL_CW);
   batch.key.mesh->Bind();
   instanceBuffer_.Bind();
   const size_t base = batch.first * sizeof(Instance);

@@ -45,6 +45,7 @@ class MeshPass {
     const GpuMesh* mesh;
     const visual::Material* material;
     bool transparent;
+    bool mirrored;  // placed with a negative scale, which turns its winding round
     bool operator==(const BatchKey&) const = default;
   };
   struct BatchKeyHash {

@@ -19,6 +19,7 @@
 #include "engine/render/HeadlessSurface.h"
 #include "engine/render/Renderer.h"
 #include "engine/track/RegisterTypes.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/RegisterTypes.h"
 #include "engine/visual/RegisterTypes.h"
 #include "engine/visual/Sky.h"
@@ -72,25 +73,35 @@ class RenderFixture : public testing_support::SceneFixture {
     engine::visual::RegisterTypes(registry);
     engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
     engine::visual::Sky::Reset();
+    engine::Screen::Set(Width, Height);
     renderer = std::make_unique<engine::render::Renderer>();
   }
   void TearDown() override {
     renderer.reset();
     engine::visual::Sky::Reset();
+    engine::Screen::Set(screenWidth_, screenHeight_);
   }
 
   // Loads a scene file's JSON into the fixture's scene.
   void Load(const nlohmann::json& sceneFile) {
     ASSERT_TRUE(engine::data::LoadSceneFromJson(*scene, sceneFile, "test scene"));
   }
+  // Frames lay the interface out for the screen; a picture of another size lays it out again.
   Picture Draw(int width = Width, int height = Height) {
-    engine::Screen::Set(width, height);
+    if (width != engine::Screen::Width() || height != engine::Screen::Height()) {
+      engine::Screen::Set(width, height);
+      if (auto* ui = scene->FindService<engine::ui::UiSystem>()) ui->Layout();
+    }
     Surface(nullptr)->Bind(width, height);
     renderer->Render(*scene, width, height);
     return {width, height, engine::render::Renderer::ReadPixels(width, height)};
   }
 
   std::unique_ptr<engine::render::Renderer> renderer;
+
+ private:
+  // Drawing sets the screen's size; other tests find it as it was.
+  int screenWidth_ = engine::Screen::Width(), screenHeight_ = engine::Screen::Height();
 };
 
 }  // namespace render_test

@@ -103,6 +103,19 @@ TEST_F(RenderSceneTest, OwnColoursShareTheirMaterialsDrawAndAFadedRendererShowsN
   EXPECT_EQ(faded.Differences(Draw()), 0);
 }
 
+// A negative scale turns a mesh's winding round; a mirrored box must look like the box.
+TEST_F(RenderSceneTest, AMirroredMeshShowsItsOutside) {
+  Load({{"objects",
+         {Camera({2, 2, -5}, 20),
+          {{"name", "Box"}, {"rotation", {0, 30, 0}}, {"components", {Renderer({{"shape", "Box"}})}}}}}});
+  const Picture upright = Draw();
+  scene->Find("Box")->GetTransform().SetLocalScale(engine::vec3(-1, 1, 1));
+  const Picture mirrored = Draw();
+  EXPECT_LT(upright.Differences(mirrored), upright.width * upright.height / 200);
+  scene->Find("Box")->SetActive(false);
+  EXPECT_GT(upright.Differences(Draw()), upright.width * upright.height / 50);
+}
+
 TEST_F(RenderSceneTest, ALabelsPixelsChangeWithItsText) {
   Load({{"objects",
          {Camera({0, 0, -6}, 0),
