@@ -36,10 +36,8 @@ class CrowdAssets : public testing_support::SceneFixture {
     engine::visual::RegisterTypes(registry);
     game::RegisterTypes(registry);
     testing_support::UseShippedAssets();
-#ifdef CROWDSLIDE_GENERATED_ASSETS
     // The sound clips are synthesised by the build beside the source assets.
     engine::data::Assets::AddSearchRoot(CROWDSLIDE_GENERATED_ASSETS);
-#endif
   }
   ~CrowdAssets() override {
     scene.reset();
