@@ -48,13 +48,21 @@ GameObject& Scene::CreateDormantObject(std::string name, Transform* parent) {
   return NewObject(std::move(name), parent, true);
 }
 
-void Scene::WakeUp(GameObject& root) {
+void Scene::WakeUp(GameObject& root) { WakeUp(std::vector<GameObject*>{&root}); }
+
+void Scene::WakeUp(const std::vector<GameObject*>& roots) {
   auto wake = [](auto& self, GameObject& go) -> void {
     go.dormant_ = false;
     for (Transform* c : go.transform_.children_) self(self, c->GetGameObject());
   };
-  wake(wake, root);
-  root.RefreshActiveInHierarchy();
+  std::vector<GameObject*> woken;
+  for (GameObject* root : roots) {
+    wake(wake, *root);
+    const Transform* parent = root->transform_.Parent();
+    if (root->activeSelf_ && !root->activeInHierarchy_ && (!parent || parent->GetGameObject().activeInHierarchy_))
+      MarkActive(*root, woken);
+  }
+  RunWakeCallbacks(woken);
 }
 
 GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
@@ -95,15 +103,20 @@ void Scene::Activate(GameObject& go) {
   // The whole subtree counts as active before any of its callbacks run: an Awake may look for
   // components on its children.
   std::vector<GameObject*> woken;
-  auto mark = [&](auto& self, GameObject& object) -> void {
-    object.activeInHierarchy_ = true;
-    woken.push_back(&object);
-    for (Transform* child : object.transform_.children_) {
-      GameObject& c = child->GetGameObject();
-      if (c.activeSelf_ && !c.activeInHierarchy_) self(self, c);
-    }
-  };
-  mark(mark, go);
+  MarkActive(go, woken);
+  RunWakeCallbacks(woken);
+}
+
+void Scene::MarkActive(GameObject& go, std::vector<GameObject*>& woken) {
+  go.activeInHierarchy_ = true;
+  woken.push_back(&go);
+  for (Transform* child : go.transform_.children_) {
+    GameObject& c = child->GetGameObject();
+    if (c.activeSelf_ && !c.activeInHierarchy_) MarkActive(c, woken);
+  }
+}
+
+void Scene::RunWakeCallbacks(const std::vector<GameObject*>& woken) {
   for (GameObject* object : woken) {
     if (object->dormant_) continue;
     // Index loop: Awake may add components.

@@ -36,6 +36,9 @@ class Scene {
   // A new object whose components stay dormant until WakeUp(root) (templates use this).
   GameObject& CreateDormantObject(std::string name, Transform* parent);
   void WakeUp(GameObject& root);
+  // Wakes several trees as one: every object of them counts as active before the first Awake,
+  // so a component can find any other of them (a scene file's roots).
+  void WakeUp(const std::vector<GameObject*>& roots);
 
   // A copy of a template under `parent`: Awake and OnEnable of its active components have run
   // when this returns. Null when the template could not be built.
@@ -111,6 +114,9 @@ class Scene {
   GameObject& NewObject(std::string name, Transform* parent, bool dormant);
   // Lifecycle of a subtree whose active-in-hierarchy flag just became true or false.
   void Activate(GameObject& object);
+  // Marks the subtree active and lists it depth first; then its callbacks run in that order.
+  void MarkActive(GameObject& object, std::vector<GameObject*>& woken);
+  void RunWakeCallbacks(const std::vector<GameObject*>& woken);
   void Deactivate(GameObject& object);
   void MakeLive(Component& c);
   void MakeNotLive(Component& c);

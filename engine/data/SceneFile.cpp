@@ -51,8 +51,10 @@ bool LoadSceneFromJson(Scene& scene, const nlohmann::json& json, std::string fil
   std::vector<GameObject*> built;
   tree.Build(scene, nullptr, built);
   // Objects are freed only at the end of a frame, so every built root is still there to wake.
+  std::vector<GameObject*> roots;
   for (size_t i = 0; i < tree.nodes.size(); ++i)
-    if (tree.nodes[i].parent < 0 && built[i]) scene.WakeUp(*built[i]);
+    if (tree.nodes[i].parent < 0 && built[i]) roots.push_back(built[i]);
+  scene.WakeUp(roots);
   return true;
 }
 

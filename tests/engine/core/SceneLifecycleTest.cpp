@@ -91,6 +91,23 @@ TEST_F(SceneLifecycle, AnAwakeSeesTheActiveChildrenOfAnObjectSwitchedOn) {
   EXPECT_EQ(g_calls.back(), "p.OnEnable");  // the parent's callbacks still come first
 }
 
+// Notes how many probes the scene shows when it wakes.
+struct ProbeCounter : Component {
+  size_t seen = 0;
+  void Awake() override { seen = GetGameObject().GetScene().FindObjectsOfType<Probe>().size(); }
+};
+
+TEST_F(SceneLifecycle, TreesWokenTogetherSeeEachOtherFromTheFirstAwake) {
+  GameObject& first = scene->CreateDormantObject("First", nullptr);
+  ProbeCounter& counter = first.AddComponent<ProbeCounter>();
+  GameObject& second = scene->CreateDormantObject("Second", nullptr);
+  second.AddComponent<Probe>("later");
+  scene->CreateDormantObject("Child", &second.GetTransform()).AddComponent<Probe>("child");
+  scene->WakeUp(std::vector<GameObject*>{&first, &second});
+  EXPECT_EQ(counter.seen, 2u);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"later.Awake", "later.OnEnable", "child.Awake", "child.OnEnable"}));
+}
+
 TEST_F(SceneLifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheChildren) {
   TwoLevelPrefab prefab;
   GameObject* copy = scene->Instantiate(prefab);
