@@ -84,7 +84,9 @@ void MeshPass::Add(const visual::MeshRenderer& renderer, const View& view, const
   }
 
   const vec3 center = vec3(model * vec4(mesh->BoundsCenter(), 1));
-  if (!view.SeesSphere(center, mesh->BoundsRadius() * scale)) return;
+  // A posed figure's raised arms reach a little past the bounds of its standing mesh.
+  const float reach = d.shape == MeshShape::Human ? 1.25f : 1.0f;
+  if (!view.SeesSphere(center, mesh->BoundsRadius() * scale * reach)) return;
   const BatchKey key{mesh, renderer.GetMaterial(), color.a < 254.5f / 255.0f, glm::determinant(mat3(model)) < 0};
   auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
   if (added) batches_.push_back(Batch{key, {}, 0, 0});

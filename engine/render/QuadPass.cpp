@@ -5,7 +5,6 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/View.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteMask.h"

@@ -28,8 +28,8 @@ struct FogSettings {
 
 // The light and fog of a scene (scene.Service<Environment>()). Made from the scene file's
 // "light" and "fog" settings when the scene came from a file, whose "sky" also becomes the sky
-// when no level has set one; each value left out keeps its default, and a wrong one is logged
-// with its place in the file.
+// when no level has set one. A value left out keeps its default; a setting holding a wrong value
+// keeps all its defaults, and the fault is logged with its place in the file.
 class Environment {
  public:
   explicit Environment(Scene& scene);
