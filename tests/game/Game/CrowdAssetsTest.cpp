@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -75,8 +77,14 @@ TEST_F(CrowdAssetFiles, TheSoundHolderHasEveryPackTheGamePlaysWithGeneratedClips
 
 TEST_F(CrowdAssetFiles, EveryPortalOfTheLevelsShowsWhatItsLabelRefreshWrites) {
   engine::LogCapture log;
+  // The real scene around the copies: a level's finish belongs to a level manager.
+  ASSERT_TRUE(engine::data::LoadScene(*scene, "scene.json"));
   int portals = 0;
-  for (const char* level : {"levels/Level_01.json", "levels/Level_02.json", "levels/Level_03.json"}) {
+  std::vector<std::string> levels;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CROWDSLIDE_SOURCE_ASSETS) / "levels"))
+    levels.push_back("levels/" + entry.path().filename().string());
+  std::sort(levels.begin(), levels.end());
+  for (const std::string& level : levels) {
     const engine::data::Template* t = engine::data::Assets::LoadTemplate(level);
     ASSERT_NE(t, nullptr) << level;
     engine::GameObject* built = scene->Instantiate(*t);
@@ -92,6 +100,8 @@ TEST_F(CrowdAssetFiles, EveryPortalOfTheLevelsShowsWhatItsLabelRefreshWrites) {
       EXPECT_EQ(storedColor, label->GetColor()) << level << " " << portal->GetTransform().Path();
       ++portals;
     }
+    scene->Destroy(*built);
+    Frames(1);
   }
   EXPECT_GT(portals, 20);
   ExpectNoErrors(log);
