@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -42,6 +44,19 @@ void WriteAll(const fs::path& p, const std::string& text) {
   if (::fsync(fd) != 0 || ::close(fd) != 0) throw Error(p.string() + ": cannot sync: " + std::strerror(errno));
 }
 
+// A 32-bit integer of the file. The parser keeps numbers above the signed 64-bit range as
+// unsigned ones, which a signed read would wrap into range (18446744073709551615 as -1).
+std::optional<int> AsInt(const nlohmann::json& v) {
+  constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+  if (v.is_number_unsigned()) {
+    if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)) return static_cast<int>(v.get<std::uint64_t>());
+  } else if (v.is_number_integer()) {
+    const std::int64_t i = v.get<std::int64_t>();
+    if (i >= lowest && i <= highest) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
 fs::path WithSuffix(const fs::path& p, const char* suffix) { return fs::path(p.string() + suffix); }
 
 }  // namespace
@@ -62,9 +77,8 @@ bool Prefs::Load(const fs::path& file) {
   if (j.is_discarded() || !j.is_object()) throw Error(file.string() + ": not a JSON object");
   std::map<std::string, Value> values;
   for (auto& [key, v] : j.items()) {
-    if (v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
-        v.get<long long>() <= std::numeric_limits<int>::max())
-      values[key] = v.get<int>();
+    if (auto i = AsInt(v))
+      values[key] = *i;
     else if (v.is_string())
       values[key] = v.get<std::string>();
     else
@@ -151,7 +165,8 @@ void Prefs::Flush() {
   s.dirty = false;
   if (s.file.empty()) return;
   nlohmann::json j = nlohmann::json::object();
-  for (auto& [key, v] : s.values) std::visit([&](auto& x) { j[key] = x; }, v);
+  // The key is captured by name: clang 14 cannot capture a structured binding.
+  for (auto& [key, v] : s.values) std::visit([&j, &k = key](auto& x) { j[k] = x; }, v);
   const std::string text = j.dump(2) + "\n";
   const fs::path tmp = WithSuffix(s.file, ".tmp");
   try {

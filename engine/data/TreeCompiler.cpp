@@ -145,8 +145,9 @@ void TreeCompiler::AddOverrides(const json& overrides, int instance) {
     auto& list = tree_.nodes[static_cast<size_t>(*node)].components;
     for (const auto& [typeName, fields] : components.items()) {
       auto atType = ctx_.Enter(typeName);
+      // The name is captured by name: clang 14 cannot capture a structured binding.
       auto target = std::find_if(list.begin(), list.end(),
-                                 [&](const CompiledComponent& c) { return c.type->name == typeName; });
+                                 [&name = typeName](const CompiledComponent& c) { return c.type->name == name; });
       if (target == list.end()) {
         ctx_.Fail("\"" + path + "\" has no " + typeName + " component");
         LeaveOut(*node);

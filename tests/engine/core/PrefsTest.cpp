@@ -64,7 +64,9 @@ TEST_F(PrefsOnDisk, ACrashBetweenWriteAndRenameLeavesTheOldValues) {
 TEST_F(PrefsOnDisk, ACorruptFileIsKeptAsideReportedAndTheBackupUsed) {
   fs::create_directories(dir);
   Write(dir / "prefs.json.bak", "{\"CoinAmount\": 40}");
-  for (const char* broken : {"{\"CoinAmount\": ", "[1,2]", "{\"CoinAmount\": 1.5}", "{\"CoinAmount\": 99999999999}"}) {
+  // The last one is above the signed 64-bit range, where a signed read wraps it to -1.
+  for (const char* broken : {"{\"CoinAmount\": ", "[1,2]", "{\"CoinAmount\": 1.5}", "{\"CoinAmount\": 99999999999}",
+                             "{\"CoinAmount\": 18446744073709551615}"}) {
     Write(file(), broken);
     LogCapture log;
     Prefs::Open(dir);

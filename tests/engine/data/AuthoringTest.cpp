@@ -106,7 +106,8 @@ TEST_F(Authoring, SavedFieldsReadBackAsAuthored) {
     "stops": [{"at": 0.25, "colour": "#102030"}], "path": ["Arm", "Arm/Hand", null],
     "doubled": 21})");
   json arm = json::parse(R"({"name": "Arm", "children": [{"name": "Hand"}]})");
-  arm["components"] = {json{{"type", "Everything"}, {"count", 1}}};
+  // json::array: clang reads a braced single element as a copy of it, not as an array.
+  arm["components"] = json::array({{{"type", "Everything"}, {"count", 1}}});
   json component = fields;
   component["type"] = "Everything";
   LogCapture log;
