@@ -9,6 +9,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/SceneSetup.h"
+#include "app/WindowIcon.h"
 #include "Services/DesktopSocialSdk.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Errors.h"
@@ -56,6 +57,7 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
                    e.what());
       return 1;
     }
+    SetWindowIcon(*window);
     window->OnKey.Add([&](Window::Key key) {
       if (key == Window::Key::Fullscreen) window->ToggleFullscreen();
       if (key == Window::Key::Screenshot) screenshotKey = true;
