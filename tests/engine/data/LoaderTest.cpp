@@ -148,6 +148,7 @@ TEST_F(Loader, ABrokenObjectIsLeftOutWithOneMessageNamingFilePointerAndFault) {
 TEST_F(Loader, AFileThatCannotBeUsedGivesNullAndOneMessage) {
   Write("levels/Malformed.json", "{\"name\": \"Level\",\n  \"children\": [}");
   Write("levels/NoRoot.json", R"({"name": "Level", "components": [{"type": "Nope"}]})");
+  Write("levels/Overflow.json", R"({"name": "Level", "position": [1e400, 0, 0]})");
   std::filesystem::create_symlink(root / "outside.json", root / "assets/levels/Link.json");
   std::ofstream(root / "outside.json") << R"({"name": "Outside"})";
   struct Case {
@@ -159,6 +160,8 @@ TEST_F(Loader, AFileThatCannotBeUsedGivesNullAndOneMessage) {
        "assets/levels/Malformed.json: malformed JSON at line 2, column 16: syntax error while parsing value - "
        "unexpected '}'; expected '[', '{', or a literal"},
       {"levels/NoRoot.json", R"(assets/levels/NoRoot.json: /components/0/type: unknown component type "Nope")"},
+      // A number beyond a double is not a parse error to the JSON library, and has no position.
+      {"levels/Overflow.json", "assets/levels/Overflow.json: malformed JSON: number overflow parsing '1e400'"},
       {"levels/None.json", "assets/levels/None.json: no such file"},
       {"../outside.json", "assets/../outside.json: the path leaves the assets folder"},
       {"levels/Link.json", "assets/levels/Link.json: the path leaves the assets folder"},
