@@ -1,0 +1,176 @@
+// Scenario benchmarks on the real game: the shipped scene and Level_01, headless, no renderer.
+//   CrowdFrame/N          one frame of a running crowd of N; "usPerHuman" and "vs1000" (the frame
+//                         over the frame of 1,000 measured in the same run)
+//   AllocationsPerFrame   global operator new calls per frame of a running crowd of 1,000
+//   AllocationsPerPortal  the same per Add portal of 10 taken from a warm pool
+//   NextLevel             from NextLevel to its OnLevelSelected handled, in milliseconds
+//   StartToFirstFrame     `crowdslide --headless --frames 1` from spawn to exit
+//   PeakRss/1000          peak resident memory of a process running a crowd of 1,000
+// Medians: --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "Game/Player/PlayerCrowdHandler.h"
+#include "LevelManager.h"
+#include "bench/scenario/GameScenario.h"
+#include "bench/scenario/ProcessFigures.h"
+#include "bench/tween/AllocationCount.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr const char* RssChildFlag = "--run-crowd-for-rss";
+
+std::unique_ptr<bench::GameScenario> g_game;
+
+// The shared running game with a crowd of `count`; a crowd cannot shrink without losing humans
+// to a portal, so a smaller one starts a new game.
+bench::GameScenario& RunningGame(int count) {
+  if (g_game && g_game->Crowd().Count() > count) g_game.reset();
+  if (!g_game) {
+    g_game = std::make_unique<bench::GameScenario>();
+    g_game->StartRunning();
+  }
+  g_game->GrowTo(count);
+  // Long enough for the count message's tweens and the leader's jump to end.
+  for (int i = 0; i < 120; ++i) g_game->RunningFrame();
+  return *g_game;
+}
+
+bench::GameScenario& NewRunningGame() {
+  g_game.reset();
+  return RunningGame(1);
+}
+
+void CrowdFrame(benchmark::State& state) {
+  static double frameOf1000 = 0;
+  const int humans = static_cast<int>(state.range(0));
+  bench::GameScenario& game = RunningGame(humans);
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    game.RunningFrame();
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  if (game.Crowd().Count() != humans) {
+    state.SkipWithError("the crowd's count changed while it ran");
+    return;
+  }
+  const double perFrame = seconds / static_cast<double>(state.iterations());
+  if (humans == 1000) frameOf1000 = perFrame;
+  state.counters["usPerHuman"] = perFrame * 1e6 / humans;
+  if (frameOf1000 > 0) state.counters["vs1000"] = perFrame / frameOf1000;
+}
+BENCHMARK(CrowdFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void AllocationsPerFrame(benchmark::State& state) {
+  bench::GameScenario& game = RunningGame(1000);
+  const long long before = AllocationCount();
+  for (auto _ : state) game.RunningFrame();
+  state.counters["allocsPerFrame"] =
+      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+  if (game.Crowd().Count() != 1000) state.SkipWithError("the crowd's count changed while it ran");
+}
+BENCHMARK(AllocationsPerFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+void AllocationsPerPortal(benchmark::State& state) {
+  constexpr int PortalValue = 10;
+  bench::GameScenario& game = NewRunningGame();
+  game.GrowTo(100);
+  game.WarmPool(PortalValue * static_cast<int>(state.max_iterations));
+  long long allocations = 0;
+  for (auto _ : state) {
+    const long long before = AllocationCount();
+    game.Crowd().Apply(Game::CountPortal::OperationType::Add, PortalValue);
+    game.RunningFrame();
+    allocations += AllocationCount() - before;
+  }
+  state.counters["allocsPerPortal"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  g_game.reset();
+}
+BENCHMARK(AllocationsPerPortal)->Iterations(50)->Unit(benchmark::kMicrosecond);
+
+void NextLevel(benchmark::State& state) {
+  bench::GameScenario& game = NewRunningGame();
+  LevelManager& levels = *LevelManager::Default();
+  Clock::time_point selected;
+  const auto token = levels.OnLevelSelected.Add([&] { selected = Clock::now(); });
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    levels.NextLevel();
+    state.SetIterationTime(std::chrono::duration<double>(selected - start).count());
+    // The old level goes and the new leader is spawned, as in the frames after a tap on next.
+    for (int i = 0; i < 3; ++i) game.GetScene().Step(bench::GameScenario::Step);
+  }
+  levels.OnLevelSelected.Remove(token);
+  g_game.reset();
+}
+BENCHMARK(NextLevel)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void StartToFirstFrame(benchmark::State& state) {
+  const std::string data = (std::filesystem::temp_directory_path() / ("crowdslide-bench-" + std::to_string(getpid()))).string();
+  for (auto _ : state) {
+    const bench::ProcessRun run = bench::RunProcess(CROWDSLIDE_BINARY, {"--headless", "--frames", "1", "--data-dir", data});
+    if (run.exitCode != 0) {
+      state.SkipWithError("crowdslide --headless --frames 1 failed");
+      break;
+    }
+    state.SetIterationTime(run.seconds);
+  }
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(StartToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A process of its own, since this one's peak holds every other benchmark's crowd. The child reads
+// its own high-water mark: a spawned child's rusage would start from its parent's.
+void PeakRss(benchmark::State& state) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string out = (std::filesystem::temp_directory_path() / ("crowdslide-rss-" + std::to_string(getpid()))).string();
+  long peakKb = 0;
+  for (auto _ : state) {
+    const bench::ProcessRun run = bench::RunProcess(self, {RssChildFlag, std::to_string(state.range(0)), out});
+    std::ifstream figure(out);
+    if (run.exitCode != 0 || !(figure >> peakKb)) {
+      state.SkipWithError("the crowd's process failed");
+      break;
+    }
+  }
+  std::filesystem::remove(out);
+  state.counters["peakMB"] = static_cast<double>(peakKb) / 1024;
+}
+BENCHMARK(PeakRss)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The process PeakRss measures: ten seconds of a running crowd, then its VmHWM in kB to `out`.
+int RunCrowdForRss(int humans, const char* out) {
+  bench::GameScenario& game = RunningGame(humans);
+  for (int i = 0; i < 600; ++i) game.RunningFrame();
+  const bool kept = game.Crowd().Count() == humans;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) std::ofstream(out) << std::atol(line.c_str() + 6) << "\n";
+  g_game.reset();
+  return kept ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], RssChildFlag) == 0) return RunCrowdForRss(std::atoi(argv[2]), argv[3]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  g_game.reset();
+  return 0;
+}
