@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "tests/e2e/GameProcess.h"
+
+extern char** environ;
+
+namespace {
+
+pid_t StartGame(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  std::string binary = CROWDSLIDE_BINARY;
+  argv.push_back(binary.data());
+  std::vector<std::string> args = arguments;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, binary.c_str(), &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  return failed ? -1 : pid;
+}
+
+}  // namespace
+
+// Killed at any moment while it keeps winning coins, the game leaves a stored settings file that
+// reads, and the balance on disk never goes back.
+TEST(CrashSafety, KilledAtRandomMomentsTheStoredCoinsNeverGoBack) {
+  const auto data = FreshDataFolder("crash");
+  // How long this build takes to win the first level, so that some runs live long enough to pay.
+  const auto begin = std::chrono::steady_clock::now();
+  const GameRun first = RunGame("--headless --autoplay --levels 1 --data-dir " + FreshDataFolder("crash-timing").string());
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  const double toWin = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  std::mt19937 random(20261223);
+  std::uniform_real_distribution<double> share(0, 1);
+  int lastCoins = 0;
+  int wins = 0;
+  for (int kill = 0; kill < 200; ++kill) {
+    const pid_t pid = StartGame({"--headless", "--autoplay", "--levels", "1000", "--data-dir", data.string()});
+    ASSERT_GT(pid, 0);
+    // Most kills come early, in start-up and the first seconds of play; one in ten after a win.
+    const double ms = share(random) < 0.9 ? 20 + share(random) * 0.3 * toWin : toWin * (1 + 0.6 * share(random));
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const auto file = data / "prefs.json";
+    if (!std::filesystem::exists(file)) continue;  // killed before the first change reached the disk
+    std::ifstream in(file);
+    nlohmann::json stored;
+    ASSERT_NO_THROW(stored = nlohmann::json::parse(in)) << "after kill " << kill;
+    const int coins = stored.value("CoinAmount", 0);
+    ASSERT_GE(coins, lastCoins) << "after kill " << kill;
+    if (coins > lastCoins) ++wins;
+    lastCoins = coins;
+  }
+  EXPECT_GT(wins, 0) << "no coins were ever paid between the kills";
+}
