@@ -8,6 +8,9 @@
 #include <string>
 
 #include "app/AutoplayBot.h"
+#include "app/CountTrace.h"
+#include "app/InputRecorder.h"
+#include "app/InputReplay.h"
 #include "app/SceneSetup.h"
 #include "app/WindowIcon.h"
 #include "Services/DesktopSocialSdk.h"
@@ -80,6 +83,19 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
   std::unique_ptr<engine::render::Renderer> renderer;
   if (window || headless) renderer = std::make_unique<engine::render::Renderer>();
 
+  std::unique_ptr<InputReplay> replay;
+  std::unique_ptr<InputRecorder> recorder;
+  try {
+    if (!options.replay.empty()) replay = std::make_unique<InputReplay>(options.replay);
+    if (!options.record.empty())
+      recorder = std::make_unique<InputRecorder>(options.record, engine::Screen::Width(), engine::Screen::Height());
+  } catch (const engine::Error& e) {
+    std::fprintf(stderr, "crowdslide: %s\n", e.what());
+    return 1;
+  }
+  std::unique_ptr<CountTrace> trace;
+  if (options.traceCounts) trace = std::make_unique<CountTrace>();
+
   engine::audio::AudioSystem::OpenDefault(options.headless);
   auto scene = std::make_unique<engine::Scene>();
   if (!SetUpScene(*scene, options)) return 1;
@@ -102,7 +118,10 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
       bot->BeforeStep(*scene);
       if (bot->Finished()) break;
     }
+    if (replay) replay->BeforeStep(frame);
+    if (recorder) recorder->Record(frame);
     scene->Step(dt);
+    if (trace) trace->AfterStep(*scene, frame);
     const bool last = frames >= 0 && frame + 1 == frames;
     const int width = window ? window->DrawableWidth() : options.width;
     const int height = window ? window->DrawableHeight() : options.height;

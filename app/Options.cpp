@@ -61,6 +61,18 @@ const std::vector<Spec>& Specs() {
        [](Options& o, auto&) { o.checkLevels = true; }},
       {"--reset-progress", nullptr, "forget the stored level progress and balances, then start",
        [](Options& o, auto&) { o.resetProgress = true; }},
+      {"--record", "FILE", "write the pointer events of the run into FILE, one JSON line per frame that has one",
+       [](Options& o, auto& v) { o.record = v; }},
+      {"--replay", "FILE", "play the pointer events of FILE (from --record) in place of the mouse",
+       [](Options& o, auto& v) { o.replay = v; }},
+      {"--trace-counts", nullptr, "print one JSON line with the frame and the crowd count whenever the count changes",
+       [](Options& o, auto&) { o.traceCounts = true; }},
+      {"--author", "COMMAND", "run an authoring command on the assets and exit; \"refresh\" rewrites the level files "
+       "with refreshed portal labels and stair steps",
+       [](Options& o, auto& v) {
+         if (v != "refresh") throw UsageError{"--author knows only \"refresh\", got \"" + v + "\""};
+         o.author = v;
+       }},
       {"--export-schema", "DIR", "write a JSON Schema for every data type into DIR and exit",
        [](Options& o, auto& v) { o.exportSchema = v; }},
   };
@@ -91,6 +103,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     spec->apply(o, value);
   }
+  // Both feed the same pointer; mixing them would replay neither run.
+  if (!o.replay.empty() && (o.autoplay || o.checkLevels))
+    throw UsageError{"--replay cannot be combined with --autoplay or --check-levels"};
   return o;
 }
 

@@ -16,12 +16,16 @@ struct Options {
   bool autoplay = false;
   bool checkLevels = false;
   bool resetProgress = false;
+  bool traceCounts = false;
   int levels = 1;  // with --autoplay
   std::string assets;  // empty: the source tree's or the installed assets folder
   std::string dataDir;  // empty: the user's data folder
   std::string scene = "scene.json";
   std::string exportSchema;
   std::string screenshot;
+  std::string record;  // file the pointer events of the run are written to
+  std::string replay;  // file of pointer events played in place of the mouse
+  std::string author;  // an authoring command to run on the assets instead of the game
   int frames = -1;  // -1: until the window closes
   std::optional<std::uint64_t> seed;
   int width = 540;

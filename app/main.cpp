@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "app/Authoring.h"
 #include "app/GameLoop.h"
 #include "app/LogFiles.h"
 #include "app/Options.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   // Run from the source tree, the sounds synthesised by the build sit in the build's own folder.
   if (fs::equivalent(assets, CROWDSLIDE_SOURCE_ASSETS, ec) && fs::is_directory(CROWDSLIDE_GENERATED_ASSETS))
     engine::data::Assets::AddSearchRoot(CROWDSLIDE_GENERATED_ASSETS);
+  if (!options.author.empty()) return app::RunAuthoringRefresh(assets);
   engine::Prefs::Open(data);
   if (options.resetProgress) {
     engine::Prefs::DeleteAll();

@@ -1,0 +1,92 @@
+#include "app/InputReplay.h"
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+
+float Coordinate(const json& line, const char* key, const std::string& where) {
+  const auto v = line.find(key);
+  if (v == line.end() || !v->is_number()) throw engine::Error(where + "\"" + key + "\" must be a number of pixels");
+  return v->get<float>();
+}
+
+}  // namespace
+
+InputReplay::InputReplay(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw engine::Error("cannot read the replay " + file.string());
+  bool pressed = false;
+  int lineNumber = 0;
+  bool sized = false;
+  for (std::string text; std::getline(in, text);) {
+    ++lineNumber;
+    const std::string where = file.string() + ":" + std::to_string(lineNumber) + ": ";
+    if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const json line = json::parse(text, nullptr, false);
+    if (!line.is_object()) throw engine::Error(where + "expected one JSON object on the line");
+    if (!sized) {
+      const auto screen = line.find("screen");
+      if (screen == line.end() || !screen->is_array() || screen->size() != 2 || !(*screen)[0].is_number_integer() ||
+          !(*screen)[1].is_number_integer() || (*screen)[0].get<int>() < 1 || (*screen)[1].get<int>() < 1)
+        throw engine::Error(where + "the first line must give the screen size, {\"screen\":[width,height]}");
+      screen_ = {(*screen)[0].get<float>(), (*screen)[1].get<float>()};
+      sized = true;
+      continue;
+    }
+    const auto frame = line.find("frame");
+    if (frame == line.end() || !frame->is_number_integer() || frame->get<long long>() < 0 ||
+        frame->get<long long>() > (1LL << 30))
+      throw engine::Error(where + "\"frame\" must be a whole number from 0");
+    Event e{frame->get<int>(), Kind::Down, {Coordinate(line, "x", where), Coordinate(line, "y", where)}};
+    if (!events_.empty() && e.frame < events_.back().frame)
+      throw engine::Error(where + "frame " + std::to_string(e.frame) + " comes after frame " +
+                          std::to_string(events_.back().frame));
+    const std::string kind = line.value("pointer", std::string());
+    if (kind == "down") e.kind = Kind::Down;
+    else if (kind == "held") e.kind = Kind::Held;
+    else if (kind == "up") e.kind = Kind::Up;
+    else throw engine::Error(where + "\"pointer\" must be \"down\", \"held\" or \"up\"");
+    if ((e.kind == Kind::Down) == pressed)
+      throw engine::Error(where + (pressed ? "the pointer goes down while it is already down"
+                                           : "the pointer is " + kind + " without going down first"));
+    pressed = e.kind != Kind::Up;
+    events_.push_back(e);
+  }
+  if (!sized) throw engine::Error(file.string() + ":1: the file is empty; it must start with the screen size");
+}
+
+engine::vec2 InputReplay::Scaled(engine::vec2 recorded) const {
+  const engine::vec2 screen(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
+  return screen == screen_ ? recorded : recorded * screen / screen_;
+}
+
+void InputReplay::BeforeStep(int frame) {
+  using engine::Input;
+  // Whatever the mouse did this frame is undone: the pointer carries on from the recording alone.
+  Input::Reset();
+  if (pressed_) {
+    Input::Press(last_);
+    Input::BeginFrame();
+  } else {
+    Input::Move(last_);
+  }
+  for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
+    const Event& e = events_[next_];
+    last_ = Scaled(e.position);
+    if (e.kind == Kind::Up) Input::Release(last_);
+    else Input::Press(last_);
+    pressed_ = e.kind != Kind::Up;
+  }
+}
+
+}  // namespace app
