@@ -17,10 +17,18 @@ void Transform::MarkDirty() {
 
 void Transform::Refresh() const {
   if (!dirty_) return;
-  const mat4 local = glm::translate(mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(mat4(1), localScale_);
+  // Translation × rotation × scale built straight into its columns, and composed with the parent
+  // as the affine matrices they are: the products with the constant zeros and ones are left out,
+  // which leaves every sum exactly as a full 4 × 4 product would give it.
+  mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = vec4(localPosition_, 1);
   if (parent_) {
-    world_ = parent_->LocalToWorld() * local;
+    const mat4& p = parent_->LocalToWorld();
+    for (int c = 0; c < 3; ++c) world_[c] = p[0] * local[c].x + p[1] * local[c].y + p[2] * local[c].z;
+    world_[3] = p[0] * local[3].x + p[1] * local[3].y + p[2] * local[3].z + p[3];
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
     lossyScale_ = parent_->lossyScale_ * localScale_;
   } else {
@@ -29,6 +37,7 @@ void Transform::Refresh() const {
     lossyScale_ = localScale_;
   }
   dirty_ = false;
+  inverseDirty_ = true;
 }
 
 void Transform::SetLocalPosition(vec3 p) {
@@ -47,6 +56,15 @@ void Transform::SetLocalScale(vec3 s) {
 const mat4& Transform::LocalToWorld() const {
   Refresh();
   return world_;
+}
+
+const mat4& Transform::WorldToLocal() const {
+  Refresh();
+  if (inverseDirty_) {
+    worldInverse_ = glm::inverse(world_);
+    inverseDirty_ = false;
+  }
+  return worldInverse_;
 }
 
 vec3 Transform::Position() const { return vec3(LocalToWorld()[3]); }

@@ -40,7 +40,7 @@ class Transform final : public Object {
   void LookAt(vec3 worldPoint, vec3 up = math::Up);
 
   const mat4& LocalToWorld() const;
-  mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+  const mat4& WorldToLocal() const;
   vec3 TransformPoint(vec3 p) const { return vec3(LocalToWorld() * vec4(p, 1)); }
   vec3 InverseTransformPoint(vec3 p) const { return vec3(WorldToLocal() * vec4(p, 1)); }
   vec3 TransformDirection(vec3 d) const { return Rotation() * d; }
@@ -78,6 +78,9 @@ class Transform final : public Object {
   mutable quat worldRotation_{1, 0, 0, 0};
   mutable vec3 lossyScale_{1};
   mutable bool dirty_ = true;
+  // Inverted on first use after the world matrix changed, since most objects never need it.
+  mutable mat4 worldInverse_{1};
+  mutable bool inverseDirty_ = true;
 };
 
 }  // namespace engine

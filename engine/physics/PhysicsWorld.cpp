@@ -170,8 +170,43 @@ void PhysicsWorld::Sweep() {
   for (std::uint32_t i : order_) sweep_.push_back({proxies_[i].bounds.min[axis], proxies_[i].bounds.max[axis], i});
   SortSweep();
   for (size_t i = 0; i < n; ++i) order_[i] = sweep_[i].proxy;
+
+  // A crowd is hundreds of volumes on one layer that does not meet itself: sweeping each layer
+  // only against the layers it meets never walks the pairs inside the crowd.
+  for (auto& bucket : layerSweeps_) bucket.clear();
+  for (const SweepEntry& e : sweep_) {
+    const int layer = proxies_[e.proxy].layer;
+    if (layer >= 0 && layer < LayerMatrix::Count) layerSweeps_[static_cast<size_t>(layer)].push_back(e);
+  }
+  for (int a = 0; a < LayerMatrix::Count; ++a) {
+    const auto& first = layerSweeps_[static_cast<size_t>(a)];
+    if (first.empty()) continue;
+    if (matrix_.Meet(a, a)) SweepWithin(first);
+    for (int b = a + 1; b < LayerMatrix::Count; ++b)
+      if (matrix_.Meet(a, b) && !layerSweeps_[static_cast<size_t>(b)].empty())
+        SweepBetween(first, layerSweeps_[static_cast<size_t>(b)]);
+  }
+}
+
+void PhysicsWorld::SweepWithin(const std::vector<SweepEntry>& list) {
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i)
-    for (size_t j = i + 1; j < n && sweep_[j].min <= sweep_[i].max; ++j) Consider(sweep_[i].proxy, sweep_[j].proxy);
+    for (size_t j = i + 1; j < n && list[j].min <= list[i].max; ++j) Consider(list[i].proxy, list[j].proxy);
+}
+
+void PhysicsWorld::SweepBetween(const std::vector<SweepEntry>& a, const std::vector<SweepEntry>& b) {
+  // Each pair whose extents overlap is met once: from the side whose extent starts first, the
+  // first list's side on a tie.
+  size_t from = 0;
+  for (const SweepEntry& x : a) {
+    while (from < b.size() && b[from].min < x.min) ++from;
+    for (size_t j = from; j < b.size() && b[j].min <= x.max; ++j) Consider(x.proxy, b[j].proxy);
+  }
+  from = 0;
+  for (const SweepEntry& y : b) {
+    while (from < a.size() && a[from].min <= y.min) ++from;
+    for (size_t i = from; i < a.size() && a[i].min <= y.max; ++i) Consider(a[i].proxy, y.proxy);
+  }
 }
 
 void PhysicsWorld::SortSweep() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -94,6 +95,8 @@ class PhysicsWorld {
   const Rigidbody* BodyAbove(const GameObject& object) const;
   void Sweep();
   void SortSweep();
+  void SweepWithin(const std::vector<SweepEntry>& list);
+  void SweepBetween(const std::vector<SweepEntry>& a, const std::vector<SweepEntry>& b);
   void Consider(std::uint32_t i, std::uint32_t j);
   void CollectEntered();
   void SendEntered();
@@ -112,6 +115,7 @@ class PhysicsWorld {
   std::vector<std::pair<const GameObject*, const Rigidbody*>> bodyTable_;  // open addressing
   std::vector<Proxy> proxies_;
   std::vector<SweepEntry> sweep_;
+  std::array<std::vector<SweepEntry>, LayerMatrix::Count> layerSweeps_;  // sweep_ split by layer
   // The sweep order of the previous step: volumes move little between steps, so sorting
   // from it costs about one pass. Any join or leave starts it afresh.
   std::vector<std::uint32_t> order_;

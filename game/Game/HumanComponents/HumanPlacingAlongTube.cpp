@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Registry.h"
 #include "engine/track/Track.h"
+#include "engine/track/TrackFollower.h"
 
 namespace Game::HumanComponents {
 
@@ -39,6 +40,7 @@ void HumanPlacingAlongTube::SetSplineSideMotion(Player::PlayerFollowerSideMotion
 void HumanPlacingAlongTube::SetInitialPosition(engine::vec3 initialPosition) {
   _positionInterpolationSpeed = 0;
   _initialLocalPosition = initialPosition;
+  _hasTrackFraction = false;
   _isMoving = true;
 }
 
@@ -69,10 +71,16 @@ void HumanPlacingAlongTube::Roll(float s, float m) {
 }
 
 void HumanPlacingAlongTube::TurnAlongTrack(float dt) {
-  const engine::track::Track* track = _sideMotion->TrackFollower().GetTrack();
+  const engine::track::TrackFollower& follower = _sideMotion->TrackFollower();
+  const engine::track::Track* track = follower.GetTrack();
   if (!track) return;
   engine::Transform& t = GetTransform();
-  const engine::vec3 forward = track->Evaluate(track->Project(t.Position())).forward;
+  // Where this human was a frame ago is the closest hint; a human new to the crowd starts from
+  // the follower it runs around.
+  if (!_hasTrackFraction) _trackFraction = follower.Percent();
+  _trackFraction = track->Project(t.Position(), _trackFraction);
+  _hasTrackFraction = true;
+  const engine::vec3 forward = track->Evaluate(_trackFraction).forward;
   t.SetRotation(Nlerp(t.Rotation(), engine::math::LookRotation(forward, engine::math::Up), 5 * dt));
 }
 

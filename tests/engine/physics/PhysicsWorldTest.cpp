@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -118,6 +120,32 @@ TEST_F(PhysicsWorldTest, LayersApartDoNotMeet) {
   EXPECT_THROW(scene->Service<PhysicsWorld>().SetLayers(PhysicsLayers({"A"}, {{"A", "B"}})), Error);
   EXPECT_FALSE(scene->Service<PhysicsWorld>().Matrix().Meet(1, 1));
   EXPECT_FALSE(scene->Service<PhysicsWorld>().Matrix().Meet(0, 32));
+}
+
+// A crowd on a layer that does not meet itself, among volumes of layers that do: each layer is
+// swept only against the layers it meets, so every pair must still be found once, whichever
+// extent starts first and when two start at the same place.
+TEST_F(PhysicsWorldTest, EveryMeetingPairAcrossLayersEntersOnce) {
+  scene->Service<PhysicsWorld>().SetLayers(PhysicsLayers({"Default", "Humans", "Gates"}, {{"Humans", "Humans"}}));
+  struct Placed {
+    Volume volume;
+    float x;
+    int layer;
+  };
+  std::vector<Placed> placed;
+  const int layers[] = {1, 1, 2, 1, 0, 1, 1, 2, 2, 1, 0, 1};
+  const int steps[] = {0, 0, 1, 2, 2, 3, 5, 5, 6, 8, 9, 9};  // ties: equal x on different layers
+  for (size_t i = 0; i < std::size(layers); ++i) {
+    const float x = 0.3f * static_cast<float>(steps[i]);
+    placed.push_back({Sphere("v", {x, 0, 0}, 0.5f, true, layers[i]), x, layers[i]});
+  }
+  Frames(1);
+  for (const Placed& a : placed) {
+    size_t expected = 0;
+    for (const Placed& b : placed)
+      if (&a != &b && std::abs(a.x - b.x) < 1 && !(a.layer == 1 && b.layer == 1)) ++expected;
+    EXPECT_EQ(a.volume.recorder->hits.size(), expected) << "the volume at " << a.x << " on layer " << a.layer;
+  }
 }
 
 TEST_F(PhysicsWorldTest, DisablingAVolumeEndsItsOverlaps) {
