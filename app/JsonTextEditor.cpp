@@ -49,7 +49,7 @@ struct Scanner {
   // One member of an object or element of an array: where its key (if any) and value lie.
   struct Item {
     std::string key;
-    size_t keyBegin, valueBegin, valueEnd;
+    size_t keyBegin = 0, valueBegin = 0, valueEnd = 0;
   };
   // The members or elements of the container whose opening bracket is at `at`.
   std::vector<Item> Items(size_t at) const {
