@@ -93,9 +93,11 @@ std::vector<ObjectState> Snapshot(const engine::Transform& root) {
     s.path = path;
     const engine::vec3 p = t.LocalPosition();
     s.position = engine::data::SaveVector(p);
-    for (const auto& component : t.GetGameObject().Components())
-      if (const auto* type = engine::data::Registry::Global().Find(typeid(*component)))
-        s.components.emplace_back(type->name, engine::data::SaveComponentFields(*type, *component, &root));
+    for (const auto& owned : t.GetGameObject().Components()) {
+      const engine::Component& component = *owned;
+      if (const auto* type = engine::data::Registry::Global().Find(typeid(component)))
+        s.components.emplace_back(type->name, engine::data::SaveComponentFields(*type, component, &root));
+    }
     for (int i = 0; i < t.ChildCount(); ++i) {
       const engine::Transform& child = t.GetChild(i);
       self(self, child, path == "." ? child.GetGameObject().Name() : path + "/" + child.GetGameObject().Name());
@@ -180,9 +182,11 @@ class Writer {
       if (!editor->Changed()) continue;
       const fs::path path = engine::data::Assets::Root() / file;
       const fs::path temporary = path.string() + ".tmp";
-      std::ofstream(temporary, std::ios::trunc) << editor->Text();
+      std::ofstream out(temporary, std::ios::trunc);
+      out << editor->Text();
+      out.close();
       std::error_code ec;
-      if (fs::file_size(temporary, ec) != editor->Text().size() || (fs::rename(temporary, path, ec), ec)) {
+      if (!out || (fs::rename(temporary, path, ec), ec)) {
         engine::Log::Error("crowdslide: cannot write " + Shown(file));
         fs::remove(temporary, ec);
         ok = false;

@@ -1,5 +1,6 @@
 #include "app/InputReplay.h"
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -36,22 +37,25 @@ InputReplay::InputReplay(const std::filesystem::path& file) {
     if (!line.is_object()) throw engine::Error(where + "expected one JSON object on the line");
     if (!sized) {
       const auto screen = line.find("screen");
-      if (screen == line.end() || !screen->is_array() || screen->size() != 2 || !(*screen)[0].is_number_integer() ||
-          !(*screen)[1].is_number_integer() || (*screen)[0].get<int>() < 1 || (*screen)[1].get<int>() < 1)
+      auto side = [&](size_t i) {
+        return (*screen)[i].is_number_unsigned() && (*screen)[i].get<std::uint64_t>() >= 1 &&
+               (*screen)[i].get<std::uint64_t>() <= 16384;
+      };
+      if (screen == line.end() || !screen->is_array() || screen->size() != 2 || !side(0) || !side(1))
         throw engine::Error(where + "the first line must give the screen size, {\"screen\":[width,height]}");
       screen_ = {(*screen)[0].get<float>(), (*screen)[1].get<float>()};
       sized = true;
       continue;
     }
     const auto frame = line.find("frame");
-    if (frame == line.end() || !frame->is_number_integer() || frame->get<long long>() < 0 ||
-        frame->get<long long>() > (1LL << 30))
+    if (frame == line.end() || !frame->is_number_unsigned() || frame->get<std::uint64_t>() > (1U << 30))
       throw engine::Error(where + "\"frame\" must be a whole number from 0");
     Event e{frame->get<int>(), Kind::Down, {Coordinate(line, "x", where), Coordinate(line, "y", where)}};
     if (!events_.empty() && e.frame < events_.back().frame)
       throw engine::Error(where + "frame " + std::to_string(e.frame) + " comes after frame " +
                           std::to_string(events_.back().frame));
-    const std::string kind = line.value("pointer", std::string());
+    const auto pointer = line.find("pointer");
+    const std::string kind = pointer != line.end() && pointer->is_string() ? pointer->get<std::string>() : "";
     if (kind == "down") e.kind = Kind::Down;
     else if (kind == "held") e.kind = Kind::Held;
     else if (kind == "up") e.kind = Kind::Up;

@@ -36,7 +36,10 @@ std::vector<std::string> Changes(const std::string& output) {
 
 class Authoring : public ::testing::Test {
  protected:
-  Authoring() : data(FreshDataFolder("author")), assets(data / "assets") {
+  // A folder of its own per test: CTest runs them side by side.
+  Authoring()
+      : data(FreshDataFolder(std::string("author-") + ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+        assets(data / "assets") {
     fs::copy(CROWDSLIDE_SOURCE_ASSETS, assets, fs::copy_options::recursive);
   }
   GameRun Refresh() const {
