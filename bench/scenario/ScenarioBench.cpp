@@ -1,6 +1,6 @@
 // Scenario benchmarks on the real game: the shipped scene and Level_01, headless, no renderer.
-//   CrowdFrame/N          one frame of a running crowd of N; "usPerHuman" and "vs1000" (the frame
-//                         over the frame of 1,000 measured in the same run)
+//   CrowdFrame/N          one frame of a running crowd of N in CPU time; "usPerHuman" and "vs1000"
+//                         (the frame over the frame of 1,000 measured in the same run)
 //   AllocationsPerFrame   global operator new calls per frame of a running crowd of 1,000
 //   AllocationsPerPortal  the same per Add portal of 10 taken from a warm pool
 //   NextLevel             from NextLevel to its OnLevelSelected handled, in milliseconds
@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "Game/Player/PlayerCrowdHandler.h"
@@ -32,6 +33,14 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* RssChildFlag = "--run-crowd-for-rss";
 
 std::unique_ptr<bench::GameScenario> g_game;
+
+// The frame's cost is the CPU time of this thread: on a shared machine the wall clock also
+// counts the time other programs hold the core.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 // The shared running game with a crowd of `count`; a crowd cannot shrink without losing humans
 // to a portal, so a smaller one starts a new game.
@@ -58,9 +67,9 @@ void CrowdFrame(benchmark::State& state) {
   bench::GameScenario& game = RunningGame(humans);
   double seconds = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
+    const double start = ThreadSeconds();
     game.RunningFrame();
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    seconds += ThreadSeconds() - start;
   }
   if (game.Crowd().Count() != humans) {
     state.SkipWithError("the crowd's count changed while it ran");
@@ -71,7 +80,7 @@ void CrowdFrame(benchmark::State& state) {
   state.counters["usPerHuman"] = perFrame * 1e6 / humans;
   if (frameOf1000 > 0) state.counters["vs1000"] = perFrame / frameOf1000;
 }
-BENCHMARK(CrowdFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(CrowdFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void AllocationsPerFrame(benchmark::State& state) {
   bench::GameScenario& game = RunningGame(1000);
