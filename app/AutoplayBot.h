@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplaySteering.h"
+#include "app/SoakSummary.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 
@@ -47,7 +49,10 @@ class AutoplayBot {
   void TapButton(engine::Scene& scene);
   void Steer(engine::Scene& scene);
   void Report(const Outcome& outcome);
+  // Ends the run; a plain autoplay prints its summary line.
+  void Finish();
   void Tap(engine::vec2 position);
+  static int PoolHumans();
 
   Settings settings_;
   bool subscribed_ = false;
@@ -67,6 +72,9 @@ class AutoplayBot {
   engine::vec2 tapPosition_{0};
   bool dragging_ = false;
   engine::vec2 pointer_{0};
+  float lastProgress_ = 0;  // real time when a level last ended
+  AutoplaySteering steering_;
+  SoakSummary summary_;
 };
 
 }  // namespace app
