@@ -1,7 +1,6 @@
 #include "app/JsonTextEditor.h"
 
 #include <cmath>
-#include <optional>
 #include <string_view>
 
 #include "engine/core/Errors.h"
@@ -126,15 +125,14 @@ void JsonTextEditor::Set(const std::vector<std::string>& path, const json& value
   const Scanner scan{text_};
   size_t at = scan.SkipSpace(0);
   size_t depth = 0;
-  std::optional<Scanner::Item> found;
   for (; depth < path.size(); ++depth) {
     if (text_[at] != '{' && text_[at] != '[')
       throw engine::Error(fileName_ + ": " + path[depth] + " is looked up in a value that holds no members");
     const bool object = text_[at] == '{';
     const auto items = scan.Items(at);
-    found.reset();
+    const Scanner::Item* found = nullptr;
     for (size_t i = 0; i < items.size() && !found; ++i)
-      if (object ? items[i].key == path[depth] : std::to_string(i) == path[depth]) found = items[i];
+      if (object ? items[i].key == path[depth] : std::to_string(i) == path[depth]) found = &items[i];
     if (!found) {
       if (!object) throw engine::Error(fileName_ + ": the list has no element " + path[depth]);
       break;
