@@ -25,8 +25,10 @@ void UiSystem::CollectCanvases() {
     Canvas* canvas = root->GetGameObject().GetComponent<Canvas>();
     if (canvas && canvas->IsActiveAndEnabled()) _canvases.push_back(canvas);
   }
-  std::stable_sort(_canvases.begin(), _canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  // A stable insertion sort: canvases are few, and std::stable_sort would allocate every frame.
+  for (size_t i = 1; i < _canvases.size(); ++i)
+    for (size_t j = i; j > 0 && _canvases[j - 1]->SortingOrder() > _canvases[j]->SortingOrder(); --j)
+      std::swap(_canvases[j - 1], _canvases[j]);
 }
 
 void UiSystem::Layout() {
