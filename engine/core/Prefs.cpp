@@ -167,7 +167,9 @@ void Prefs::Flush() {
   nlohmann::json j = nlohmann::json::object();
   // The key is captured by name: clang 14 cannot capture a structured binding.
   for (auto& [key, v] : s.values) std::visit([&j, &k = key](auto& x) { j[k] = x; }, v);
-  const std::string text = j.dump(2) + "\n";
+  // A stored string that is not UTF-8 is written with replacement characters rather than
+  // failing every later write.
+  const std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   const fs::path tmp = WithSuffix(s.file, ".tmp");
   try {
     WriteAll(tmp, text);

@@ -50,6 +50,16 @@ TEST_F(PrefsOnDisk, ChangesReachTheDiskOnFlushAndSurviveReopening) {
   EXPECT_EQ(Prefs::GetInt("Name", 1), 1);  // a string is not an integer
 }
 
+TEST_F(PrefsOnDisk, AStringThatIsNotUtf8DoesNotStopLaterChangesReachingTheDisk) {
+  Prefs::Open(dir);
+  Prefs::SetString("Name", std::string("bad \xff byte"));
+  Prefs::SetInt("CoinAmount", 7);
+  Prefs::Flush();
+  Prefs::SetInt("CoinAmount", 8);
+  Prefs::Flush();
+  EXPECT_EQ(Read(file())["CoinAmount"], 8);
+}
+
 TEST_F(PrefsOnDisk, ACrashBetweenWriteAndRenameLeavesTheOldValues) {
   Prefs::Open(dir);
   Prefs::SetInt("CoinAmount", 100);
