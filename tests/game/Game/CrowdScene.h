@@ -36,7 +36,7 @@
 #include "engine/track/RegisterTypes.h"
 #include "engine/ui/RegisterTypes.h"
 #include "engine/visual/RegisterTypes.h"
-#include "tests/support/SceneFixture.h"
+#include "tests/support/AuthoredSceneFixture.h"
 
 namespace crowd_test {
 
@@ -53,7 +53,7 @@ inline std::string HumanJson(const std::string& placement = "") {
     "children": [{"name": "Body", "components": [{"type": "Animator"}]}]})";
 }
 
-class CrowdScene : public testing_support::SceneFixture {
+class CrowdScene : public testing_support::AuthoredSceneFixture {
  protected:
   // `levelChildren`: objects the level holds besides its track, as a JSON list's contents.
   explicit CrowdScene(const std::string& humanPlacement = "", const std::string& levelChildren = "") {
@@ -135,18 +135,6 @@ class CrowdScene : public testing_support::SceneFixture {
                                                 "crowd.json"));
   }
 
-  const engine::Prefab* Template(const std::string& json) {
-    templates.push_back(engine::data::TemplateFromJson(nlohmann::json::parse(json), "template.json"));
-    return templates.back().get();
-  }
-  template <class T>
-  T& Get(const std::string& path) {
-    engine::GameObject* object = scene->Find(path);
-    if (!object) throw std::runtime_error("no object " + path);
-    T* component = object->GetComponent<T>();
-    if (!component) throw std::runtime_error("no such component on " + path);
-    return *component;
-  }
   ObjectPooler& pooler() { return Get<ObjectPooler>("ObjectPooler"); }
   Game::Player::PlayerCrowdHandler& crowd() { return Get<Game::Player::PlayerCrowdHandler>("Crowd"); }
   engine::track::TrackFollower& crowdFollower() { return Get<engine::track::TrackFollower>("Crowd"); }
@@ -166,7 +154,6 @@ class CrowdScene : public testing_support::SceneFixture {
   Imported_Assets::Data_Holder::GameData gameData;
   Pool humanPool;
   const engine::Prefab* human = nullptr;
-  std::vector<std::unique_ptr<engine::data::Template>> templates;
 };
 
 }  // namespace crowd_test

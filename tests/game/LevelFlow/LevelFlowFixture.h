@@ -20,7 +20,7 @@
 #include "engine/data/SceneFile.h"
 #include "engine/data/Template.h"
 #include "engine/ui/RegisterTypes.h"
-#include "tests/support/SceneFixture.h"
+#include "tests/support/AuthoredSceneFixture.h"
 
 namespace level_flow_test {
 
@@ -45,7 +45,7 @@ class MemoryAnalytics final : public Services::AnalyticsClient {
   int& _initializations;
 };
 
-class LevelFlowFixture : public testing_support::SceneFixture {
+class LevelFlowFixture : public testing_support::AuthoredSceneFixture {
  protected:
   LevelFlowFixture() {
     auto& registry = engine::data::Registry::Global();
@@ -83,19 +83,6 @@ class LevelFlowFixture : public testing_support::SceneFixture {
           Level{Template(R"({"name": "Level_)" + std::to_string(i) + "\"" + components + "}"), nullptr});
     scene->WakeUp(object);
     return manager;
-  }
-  // A template kept for the whole test, as the asset database keeps loaded files.
-  const engine::Prefab* Template(const std::string& json) {
-    templates.push_back(engine::data::TemplateFromJson(nlohmann::json::parse(json), "template.json"));
-    return templates.back().get();
-  }
-  template <class T>
-  T& Get(const std::string& path) {
-    engine::GameObject* object = scene->Find(path);
-    if (!object) throw std::runtime_error("no object " + path);
-    T* component = object->GetComponent<T>();
-    if (!component) throw std::runtime_error("no such component on " + path);
-    return *component;
   }
 
   // The four panels under "UI": only the start panel is shown at first. The start panel holds
@@ -140,7 +127,6 @@ class LevelFlowFixture : public testing_support::SceneFixture {
 
   std::vector<Progression> events;
   int analyticsInitializations = 0;
-  std::vector<std::unique_ptr<engine::data::Template>> templates;
 };
 
 }  // namespace level_flow_test
