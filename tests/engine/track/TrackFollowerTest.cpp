@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/support/ExpectNear.h"
 #include "tests/support/SceneFixture.h"
 
 using namespace engine;
@@ -11,11 +12,7 @@ using namespace engine::track;
 
 namespace {
 
-void ExpectNear(vec3 actual, vec3 expected, float tolerance, const std::string& what = {}) {
-  EXPECT_LT(glm::distance(actual, expected), tolerance)
-      << what << " got (" << actual.x << ", " << actual.y << ", " << actual.z << ") expected (" << expected.x
-      << ", " << expected.y << ", " << expected.z << ")";
-}
+using testing_support::ExpectNear;
 
 class TrackFollowerTest : public testing_support::SceneFixture {
  protected:

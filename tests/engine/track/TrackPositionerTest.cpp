@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/SceneFixture.h"
 
 using namespace engine;
@@ -10,11 +11,7 @@ using namespace engine::track;
 
 namespace {
 
-void ExpectNear(vec3 actual, vec3 expected, float tolerance, const std::string& what = {}) {
-  EXPECT_LT(glm::distance(actual, expected), tolerance)
-      << what << " got (" << actual.x << ", " << actual.y << ", " << actual.z << ") expected (" << expected.x
-      << ", " << expected.y << ", " << expected.z << ")";
-}
+using testing_support::ExpectNear;
 
 void ExpectPlaced(const Transform& t, const Track& track, double fraction, vec2 offset, vec3 euler) {
   const TrackSample s = track.Evaluate(fraction);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/SceneFixture.h"
 
 using namespace engine;
@@ -14,11 +15,7 @@ using namespace engine::track;
 
 namespace {
 
-void ExpectNear(vec3 actual, vec3 expected, float tolerance, const std::string& what = {}) {
-  EXPECT_LT(glm::distance(actual, expected), tolerance)
-      << what << " got (" << actual.x << ", " << actual.y << ", " << actual.z << ") expected (" << expected.x
-      << ", " << expected.y << ", " << expected.z << ")";
-}
+using testing_support::ExpectNear;
 
 class TrackTest : public testing_support::SceneFixture {
  protected:
