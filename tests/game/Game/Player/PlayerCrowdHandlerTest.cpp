@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "Game/HumanComponents/Human.h"
@@ -46,6 +47,11 @@ struct CountCase {
   int after;
   std::optional<std::string> message;  // none: the level is lost
 };
+
+// Names a row in test output as "7 op 2 -> 12" instead of its raw bytes.
+void PrintTo(const CountCase& c, std::ostream* out) {
+  *out << c.crowd << " op " << static_cast<int>(c.operation) << " " << c.value << " -> " << c.after;
+}
 
 class CountTable : public CrowdCounts, public testing::WithParamInterface<CountCase> {};
 
