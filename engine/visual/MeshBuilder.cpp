@@ -20,14 +20,20 @@ constexpr float Shortest = 1e-6f;
 
 bool Meet(vec3 a, vec3 b) { return glm::distance(a, b) < Shortest; }
 
+// The unit normal along `n`; false for a face too thin to have one.
+bool UnitNormal(vec3 n, vec3& normal) {
+  const float length = glm::length(n);
+  if (length <= 1e-12f) return false;
+  normal = n / length;
+  return true;
+}
+
 }  // namespace
 
 void MeshBuilder::Triangle(vec3 a, vec3 b, vec3 c, vec2 ua, vec2 ub, vec2 uc) {
   if (Meet(a, b) || Meet(b, c) || Meet(c, a)) return;
-  const vec3 n = glm::cross(b - a, c - a);
-  const float length = glm::length(n);
-  if (length <= 1e-12f) return;
-  const vec3 normal = n / length;
+  vec3 normal;
+  if (!UnitNormal(glm::cross(b - a, c - a), normal)) return;
   const auto i = Vertex(a, normal, ua);
   Vertex(b, normal, ub);
   Vertex(c, normal, uc);
@@ -40,10 +46,8 @@ void MeshBuilder::Quad(vec3 a, vec3 b, vec3 c, vec3 d, vec2 ua, vec2 ub, vec2 uc
   if (Meet(b, c) || Meet(a, c)) return Triangle(a, b, d, ua, ub, ud);
   if (Meet(c, d) || Meet(d, a) || Meet(b, d)) return Triangle(a, b, c, ua, ub, uc);
   // The quads here are flat, so its four corners share one face normal: that of its diagonals.
-  const vec3 n = glm::cross(c - a, d - b);
-  const float length = glm::length(n);
-  if (length <= 1e-12f) return;
-  const vec3 normal = n / length;
+  vec3 normal;
+  if (!UnitNormal(glm::cross(c - a, d - b), normal)) return;
   const auto i = Vertex(a, normal, ua);
   Vertex(b, normal, ub);
   Vertex(c, normal, uc);

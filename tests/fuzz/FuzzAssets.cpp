@@ -2,6 +2,10 @@
 
 #include <fstream>
 
+#include "engine/core/Prefs.h"
+#include "engine/data/Assets.h"
+#include "tests/fuzz/FuzzTypes.h"
+
 namespace fuzz {
 namespace {
 
@@ -21,6 +25,14 @@ void WriteFixedAssets(const std::filesystem::path& assetsFolder) {
         R"({"type": "Tuning", "count": 2, "next": "data/Other.json", "spawn": "parts/Part.json",
             "spots": [{"label": "a", "weights": [1, 2]}]})");
   Write(assetsFolder / "data/Other.json", R"({"type": "Tuning", "mode": "Fast", "next": "data/Tuning.json"})");
+}
+
+LoaderSetup::LoaderSetup(const std::string& target) : scratch(target) {
+  SilenceLog();
+  RegisterTypes();
+  WriteFixedAssets(scratch.Path() / "assets");
+  engine::data::Assets::SetRoot(scratch.Path() / "assets");
+  engine::Prefs::Open({});
 }
 
 }  // namespace fuzz

@@ -19,17 +19,6 @@ namespace {
 
 constexpr float Step = 1.0f / 60.0f;
 
-struct Setup {
-  Setup() : scratch("scene") {
-    fuzz::SilenceLog();
-    fuzz::RegisterTypes();
-    fuzz::WriteFixedAssets(scratch.Path() / "assets");
-    engine::data::Assets::SetRoot(scratch.Path() / "assets");
-    engine::Prefs::Open({});
-  }
-  fuzz::Scratch scratch;
-};
-
 // Only a file that is not JSON, or has no array of objects, fails as a whole; a broken object
 // is only left out.
 bool Usable(const uint8_t* data, size_t size) {
@@ -42,7 +31,7 @@ bool Usable(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Setup setup;
+  static fuzz::LoaderSetup setup("scene");
   setup.scratch.Write("assets/scene.json", data, size);
   {
     engine::Time::Reset();

@@ -20,17 +20,6 @@ namespace {
 constexpr const char* Level = "levels/Fuzz.json";
 constexpr float Step = 1.0f / 60.0f;
 
-struct Setup {
-  Setup() : scratch("template") {
-    fuzz::SilenceLog();
-    fuzz::RegisterTypes();
-    fuzz::WriteFixedAssets(scratch.Path() / "assets");
-    engine::data::Assets::SetRoot(scratch.Path() / "assets");
-    engine::Prefs::Open({});
-  }
-  fuzz::Scratch scratch;
-};
-
 // The objects a copy of the tree holds: every node that is not left out, under a parent that
 // is built.
 size_t BuiltNodes(const engine::data::ObjectTree& tree) {
@@ -47,7 +36,7 @@ size_t BuiltNodes(const engine::data::ObjectTree& tree) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Setup setup;
+  static fuzz::LoaderSetup setup("template");
   setup.scratch.Write(std::string("assets/") + Level, data, size);
   {
     engine::Time::Reset();
