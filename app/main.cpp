@@ -97,6 +97,11 @@ int main(int argc, char** argv) {
     const int code = app::RunGame(options, assets, data);
     engine::Prefs::Close();
     if (options.checkLevels) fs::remove_all(data, ec);
+    // A run that plays by itself is judged by what it leaves: coins only in memory are lost.
+    if (code == 0 && (options.autoplay || options.checkLevels) && engine::Prefs::WriteFailing()) {
+      engine::Log::Error("crowdslide: the settings could not be stored");
+      return 1;
+    }
     return code;
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("crowdslide: ") + e.what());

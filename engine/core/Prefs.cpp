@@ -153,7 +153,9 @@ void Prefs::Open(const fs::path& directory) {
 
 void Prefs::Close() {
   Flush();
+  const bool failing = S().failing;
   S() = State{};
+  S().failing = failing;  // still known after the end of a run
 }
 
 bool Prefs::HasKey(const std::string& key) { return S().values.count(key) != 0; }

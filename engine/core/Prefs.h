@@ -38,7 +38,7 @@ class Prefs {
   // Writes pending changes now (the engine calls it at the end of every frame).
   static void Flush();
   static bool Dirty();
-  // Whether the latest write failed, so changes are in memory only.
+  // Whether the latest write failed, so changes are in memory only; still known after Close.
   static bool WriteFailing();
 
  private:

@@ -195,4 +195,10 @@ TEST_F(PrefsOnDisk, AWriteThatKeepsFailingIsSaidOnceRetriedAndKnown) {
   EXPECT_FALSE(Prefs::WriteFailing());
   EXPECT_EQ(Read(file())["CoinAmount"], 11);
   EXPECT_TRUE(log.Contains("settings stored again in " + file().string()));
+
+  // Still known once the store is closed, for the run's exit code.
+  fs::create_directories(dir / "prefs.json.tmp" / "inside");
+  Prefs::SetInt("CoinAmount", 12);
+  Prefs::Close();
+  EXPECT_TRUE(Prefs::WriteFailing());
 }
