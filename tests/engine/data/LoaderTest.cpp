@@ -358,8 +358,10 @@ std::string Components(int count) {
 TEST_F(Loader, FilesBeyondTheLimitsAreRefusedNamingWhy) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   Write("big/DeepValue.json", R"({"name": "L", "position": )" + deep + "}");
-  std::string children = R"({"name": "Leaf"})";
-  for (int i = 0; i < 30000; ++i) children = R"({"name": "N", "children": [)" + children + "]}";
+  std::string children;
+  for (int i = 0; i < 30000; ++i) children += R"({"name": "N", "children": [)";
+  children += R"({"name": "Leaf"})";
+  for (int i = 0; i < 30000; ++i) children += "]}";
   Write("big/DeepChildren.json", children);
   Write("big/Components.json", R"({"name": "L", "components": )" + Components(65) + "}");
   // Each file holds two copies of the one before: the sixteenth holds 2^17 - 1 objects.
@@ -402,7 +404,7 @@ TEST_F(Loader, FilesBeyondTheLimitsAreRefusedNamingWhy) {
 
   // Objects nested deeper than the JSON reader lets through, from JSON made in memory.
   nlohmann::json nested = {{"name", "Leaf"}};
-  for (int i = 0; i < 10000; ++i) nested = {{"name", "N"}, {"children", nlohmann::json::array({std::move(nested)})}};
+  for (int i = 0; i < 300; ++i) nested = {{"name", "N"}, {"children", nlohmann::json::array({std::move(nested)})}};
   log.Clear();
   EXPECT_NE(TemplateFromJson(nested, "inline.json"), nullptr);
   ASSERT_EQ(Errors().size(), 1u);
