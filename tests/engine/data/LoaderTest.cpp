@@ -364,6 +364,11 @@ TEST_F(Loader, FilesBeyondTheLimitsAreRefusedNamingWhy) {
   for (int i = 0; i < 30000; ++i) children += "]}";
   Write("big/DeepChildren.json", children);
   Write("big/Components.json", R"({"name": "L", "components": )" + Components(65) + "}");
+  // 401 copies of an object of 50 components: one level's colliders all meeting each other.
+  Write("big/Fifty.json", R"({"name": "F", "components": )" + Components(50) + "}");
+  std::string copies;
+  for (int i = 0; i < 401; ++i) copies += std::string(i ? "," : "") + R"({"template": "big/Fifty.json"})";
+  Write("big/Crowd.json", R"({"name": "C", "children": [)" + copies + "]}");
   // Each file holds two copies of the one before: the sixteenth holds 2^17 - 1 objects.
   Write("big/T0.json", R"({"name": "T"})");
   for (int i = 1; i <= 20; ++i) {
@@ -386,6 +391,8 @@ TEST_F(Loader, FilesBeyondTheLimitsAreRefusedNamingWhy) {
       {"big/DeepChildren.json", false, "assets/big/DeepChildren.json: malformed JSON: values nested deeper than 256 levels"},
       {"big/Components.json", false,
        "assets/big/Components.json: /components: 65 components on one object, more than the 64 it may hold"},
+      {"big/Crowd.json", false, "assets/big/Crowd.json: /children/400: the file expands to more than 20000 "
+                                "components (templates: assets/big/Crowd.json -> assets/big/Fifty.json)"},
       {"big/T20.json", true, "assets/big/T16.json: /children/1: the file expands to more than 100000 objects "
                        "(templates: assets/big/T20.json -> assets/big/T19.json -> assets/big/T18.json -> "
                        "assets/big/T17.json -> assets/big/T16.json -> assets/big/T15.json)"},
