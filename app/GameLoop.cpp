@@ -110,7 +110,7 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
     return window ? std::pair{window->DrawableWidth(), window->DrawableHeight()} : std::pair{options.width, options.height};
   };
   int code = 0;
-  bool pictureSaved = false;
+  bool screenshotDone = false;
   for (int frame = 0; frames < 0 || frame < frames; ++frame) {
     engine::Input::BeginFrame();
     float dt = HeadlessStep;
@@ -138,7 +138,7 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
       screenshotKey = false;
       if (last && !options.screenshot.empty()) {
         if (!SavePicture(options.screenshot, width, height)) code = 1;
-        pictureSaved = true;
+        screenshotDone = true;
       }
     }
     if (window) {
@@ -146,7 +146,7 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
       window->LimitFrameRate(engine::Time::TargetFrameRate());
     }
   }
-  if (!pictureSaved && !options.screenshot.empty() && renderer) {
+  if (!screenshotDone && !options.screenshot.empty() && renderer) {
     // The run ended before the frame asked for (the bot finished, the window closed, --frames 0):
     // the picture is of the scene as the last frame left it.
     const auto [width, height] = pictureSize();
