@@ -111,7 +111,9 @@ void PlayerCrowdHandler::RemoveHumans() {
     // Humans removed by a portal are gone for good rather than back in the pool.
     human.GetGameObject().GetScene().Destroy(human.GetGameObject());
   }
-  if (TryLoseLevel()) return;
+  // The removal that emptied the crowd has already lost the level; losing it again here would
+  // play the lose sound and stop the followers a second time.
+  if (_clones.empty()) return;
   PlaceHumans();
   UpdateScales();
   UpdateValueText(OperationType::Remove, _value);

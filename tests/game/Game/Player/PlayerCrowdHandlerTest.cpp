@@ -68,8 +68,8 @@ TEST_P(CountTable, AppliesTheOperationAndShowsTheChange) {
     const bool green = c.message->front() == '+';
     EXPECT_EQ(Change().GetColor(), green ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
   } else {
-    // Reached once from the last single removal and once more from the batch.
-    EXPECT_EQ(losses, 2);
+    // One loss, however many removals the portal's batch made.
+    EXPECT_EQ(losses, 1);
     EXPECT_EQ(Change().Text(), c.crowd > 1 ? "+" + std::to_string(c.crowd - 1) : "+0");
   }
 }
