@@ -9,6 +9,7 @@
 #include "UI/CoinsCountViewer.h"
 #include "UI/CountUpCoinStream.h"
 #include "UI/FinishCoinsCounter.h"
+#include "UI/LevelProgressFeed.h"
 #include "engine/data/Registry.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void RegisterServicesTypes(engine::data::Registry& registry) {
   registry.Component<UI::CoinAnimator>("CoinAnimator", &UI::CoinAnimator::Reflect);
   registry.Component<UI::FinishCoinsCounter>("FinishCoinsCounter", &UI::FinishCoinsCounter::Reflect);
   registry.Component<UI::CountUpCoinStream>("CountUpCoinStream", &UI::CountUpCoinStream::Reflect);
+  registry.Component<UI::LevelProgressFeed>("LevelProgressFeed", &UI::LevelProgressFeed::Reflect);
 }
 
 }  // namespace game
