@@ -68,6 +68,12 @@ void Label::ReflectLabel(data::TypeBuilder<L>& b) {
       .Field("font", &Label::_fontPath, {.help = "Font file under assets/; empty for the default font."});
 }
 
+void WorldTextLabel::Reflect(data::TypeBuilder<WorldTextLabel>& b) {
+  ReflectLabel(b);
+  b.Field("overlay", &WorldTextLabel::_overlay, {.help = "Drawn after the world, so no geometry covers it."})
+      .Field("backing", &WorldTextLabel::_backing, {.help = "A rounded plate behind the text; transparent for none."});
+}
+
 void Sprite::Reflect(data::TypeBuilder<Sprite>& b) {
   b.Field("color", &Sprite::_color, {.help = "Tint of the texture, or the colour drawn without one."})
       .Field("texture", &Sprite::_texture, {.help = "Picture file under assets/; empty for a plain colour."})
@@ -100,7 +106,7 @@ void RegisterTypes(data::Registry& registry) {
   registry.Component<Button>("Button", &Button::Reflect);
   registry.Component<Slider>("Slider", &Slider::Reflect);
   registry.Component<TextLabel>("TextLabel", &Label::ReflectLabel<TextLabel>);
-  registry.Component<WorldTextLabel>("WorldTextLabel", &Label::ReflectLabel<WorldTextLabel>);
+  registry.Component<WorldTextLabel>("WorldTextLabel", &WorldTextLabel::Reflect);
   registry.Component<Sprite>("Sprite", &Sprite::Reflect);
   registry.Component<SpriteMask>("SpriteMask", &SpriteMask::Reflect);
 }

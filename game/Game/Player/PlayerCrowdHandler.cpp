@@ -133,6 +133,8 @@ void PlayerCrowdHandler::RemoveHuman(Human& human) {
 
 bool PlayerCrowdHandler::TryLoseLevel() {
   if (!_clones.empty()) return false;
+  // A count of nobody would float where the crowd was.
+  _countCanvas->SetActive(false);
   Published(LevelManager::Default(), "LevelManager.Default").LoseLevel();
   return true;
 }
@@ -220,7 +222,7 @@ void PlayerCrowdHandler::DelayedEnableCountCanvas() { StartRoutine(EnableCountCa
 
 engine::Routine PlayerCrowdHandler::EnableCountCanvasLater() {
   co_await engine::WaitForSeconds{1.5f};
-  _countCanvas->SetActive(true);
+  if (!_clones.empty()) _countCanvas->SetActive(true);
 }
 
 void PlayerCrowdHandler::PlaceHumans() {

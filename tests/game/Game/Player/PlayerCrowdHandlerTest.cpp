@@ -181,3 +181,28 @@ TEST_F(CrowdCounts, TheCountShowsOneAndAHalfSecondsAfterEveryStartWithOneRoutine
 }
 
 }  // namespace
+
+namespace {
+
+// The count of a crowd that has gone stays hidden: not left floating as "0" where the crowd was,
+// nor shown by a start that was lost within its first one and a half seconds.
+TEST_F(CrowdCounts, TheCountHidesWhenTheCrowdIsGone) {
+  engine::GameObject& canvas = *scene->Find("Crowd/Count");
+  levels().StartLevel();
+  Seconds(1.6f);
+  ASSERT_TRUE(canvas.ActiveSelf());
+  Grow(4);
+  crowd().Apply(OperationType::Remove, 9);
+  EXPECT_FALSE(canvas.ActiveSelf());
+
+  levels().RestartLevel();
+  Frames(3);
+  levels().StartLevel();
+  Seconds(0.5f);
+  crowd().Apply(OperationType::Divide, 2);
+  ASSERT_EQ(losses, 2);
+  Seconds(1.2f);
+  EXPECT_FALSE(canvas.ActiveSelf());
+}
+
+}  // namespace
