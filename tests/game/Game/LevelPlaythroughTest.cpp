@@ -129,9 +129,9 @@ TEST_F(LevelPlaythrough, Level01CountsFollowTheGatesTaken) {
 }
 
 TEST_F(LevelPlaythrough, TheProgressBarFollowsTheCrowdFromThisLevelsNumberToTheNext) {
-  auto& bar = Get<engine::ui::Slider>("Canvas/ProcessPanel/Bar");
-  EXPECT_EQ(Get<engine::ui::TextLabel>("Canvas/ProcessPanel/Bar/From/Number").Text(), "1");
-  EXPECT_EQ(Get<engine::ui::TextLabel>("Canvas/ProcessPanel/Bar/To/Number").Text(), "2");
+  auto& bar = Get<engine::ui::Slider>("Canvas/ProcessPanel/Safe/Bar");
+  EXPECT_EQ(Get<engine::ui::TextLabel>("Canvas/ProcessPanel/Safe/Bar/From/Number").Text(), "1");
+  EXPECT_EQ(Get<engine::ui::TextLabel>("Canvas/ProcessPanel/Safe/Bar/To/Number").Text(), "2");
   Tap("Canvas/StartPanel/StartButton");
   EXPECT_FLOAT_EQ(bar.Value(), 0);
   for (double until : {0.14, 0.27, 0.49}) {
