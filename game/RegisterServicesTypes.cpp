@@ -10,6 +10,8 @@
 #include "UI/CountUpCoinStream.h"
 #include "UI/FinishCoinsCounter.h"
 #include "UI/LevelProgressFeed.h"
+#include "UI/MuteButton.h"
+#include "UI/PauseOverlay.h"
 #include "engine/data/Registry.h"
 
 namespace game {
@@ -27,6 +29,8 @@ void RegisterServicesTypes(engine::data::Registry& registry) {
   registry.Component<UI::FinishCoinsCounter>("FinishCoinsCounter", &UI::FinishCoinsCounter::Reflect);
   registry.Component<UI::CountUpCoinStream>("CountUpCoinStream", &UI::CountUpCoinStream::Reflect);
   registry.Component<UI::LevelProgressFeed>("LevelProgressFeed", &UI::LevelProgressFeed::Reflect);
+  registry.Component<UI::MuteButton>("MuteButton", &UI::MuteButton::Reflect);
+  registry.Component<UI::PauseOverlay>("PauseOverlay", &UI::PauseOverlay::Reflect);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // Every panel of the shipped interface laid out on a portrait phone and on a 16:9 landscape
 // screen: each text's glyph box keeps clear of the screen's edges, and no two texts that can be
-// on the screen together cover each other (a panel's own texts, and the start panel's texts with
-// those of the win or fail panel it cross-fades with).
+// on the screen together cover each other (a panel's own texts with the corner's speaker, and
+// the start panel's texts with those of the win or fail panel it cross-fades with).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,11 +115,14 @@ TEST_P(ScreenLayout, EveryPanelsTextsKeepClearOfTheEdgesAndOfEachOther) {
     SetText(std::string("Canvas/") + panel + "/Safe/CoinBalance/Label", "9999999");
   SetText("Canvas/StartPanel/Safe/Title/Text", "LEVEL 100 ");
 
-  std::vector<Box> all;
-  for (const char* panel : {"StartPanel", "ProcessPanel", "WinPanel", "FailPanel"}) {
+  // The speaker button in the corner is on every screen.
+  const auto corner = TextsOf("Corner");
+  EXPECT_FALSE(corner.empty());
+  for (const char* panel : {"StartPanel", "ProcessPanel", "WinPanel", "FailPanel", "Pause/Overlay"}) {
     SCOPED_TRACE(panel);
-    const auto boxes = TextsOf(panel);
+    auto boxes = TextsOf(panel);
     EXPECT_FALSE(boxes.empty());
+    boxes.insert(boxes.end(), corner.begin(), corner.end());
     ExpectInsideTheSafeArea(boxes);
     ExpectApart(boxes);
   }
