@@ -54,7 +54,7 @@ TEST(JsonText, DescribingAnUnclosedLongStringQuotesOnlyItsStart) {
 
 TEST(JsonText, AnExcerptIsTheWholeTextOrItsStartWithinTheLimit) {
   json deep = json::array();
-  for (int i = 0; i < 300; ++i) deep = json::array({std::move(deep)});  // built, not parsed
+  for (int i = 0; i < 10000; ++i) deep = json::array({std::move(deep)});  // built, not parsed
   json wide = json::array();
   for (int i = 0; i < 100000; ++i) wide.push_back(i);
   const struct {

@@ -411,7 +411,7 @@ TEST_F(Loader, FilesBeyondTheLimitsAreRefusedNamingWhy) {
 
   // Objects nested deeper than the JSON reader lets through, from JSON made in memory.
   nlohmann::json nested = {{"name", "Leaf"}};
-  for (int i = 0; i < 300; ++i) nested = {{"name", "N"}, {"children", nlohmann::json::array({std::move(nested)})}};
+  for (int i = 0; i < 10000; ++i) nested = {{"name", "N"}, {"children", nlohmann::json::array({std::move(nested)})}};
   log.Clear();
   EXPECT_NE(TemplateFromJson(nested, "inline.json"), nullptr);
   ASSERT_EQ(Errors().size(), 1u);
