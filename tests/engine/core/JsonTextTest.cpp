@@ -68,8 +68,8 @@ TEST(JsonText, AnExcerptIsTheWholeTextOrItsStartWithinTheLimit) {
       {json("é\"quoted\""), 60, R"("é\"quoted\"")"},
       {json(std::string(100000, 'a')), 10, "\"aaaaaa..."},
       {json(1e300), 60, "1e+300"},
-      {deep, 10, "[[[[[[[..."},
-      {wide, 12, "[0,1,2,3,..."},
+      {std::move(deep), 10, "[[[[[[[..."},  // moved: a copy would recurse as deep as the value
+      {std::move(wide), 12, "[0,1,2,3,..."},
       {json::object(), 60, "{}"},
   };
   for (const auto& c : cases) EXPECT_EQ(JsonText::Excerpt(c.value, c.limit), c.excerpt);
