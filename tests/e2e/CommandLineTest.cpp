@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/PrivateFolder.h"
 
 TEST(CommandLine, HeadlessRunOfSixtyFramesExitsCleanly) {
   const auto data = FreshDataFolder("headless60");
@@ -54,7 +55,8 @@ TEST(CommandLine, ExportedSchemasExplainTheTuningData) {
 TEST(CommandLine, InformationLinesReachTheTerminalOnlyWhenVerbose) {
   const std::string activated = "[info] Social SDK: app activated";
   for (const bool verbose : {false, true}) {
-    const auto data = FreshDataFolder(verbose ? "log-verbose" : "log-quiet");
+    const testing_support::PrivateFolder folder;
+    const auto& data = folder.Path();
     const GameRun run = RunGame("--headless --frames 2 --data-dir " + data.string() + (verbose ? " --verbose" : ""));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find(activated) != std::string::npos, verbose) << run.output;
@@ -64,8 +66,8 @@ TEST(CommandLine, InformationLinesReachTheTerminalOnlyWhenVerbose) {
     EXPECT_NE(log.find(activated), std::string::npos) << log;
     EXPECT_NE(log.find("Singleton.\n"), std::string::npos) << log;
   }
-  const GameRun broken = RunGame("--headless --frames 1 --scene missing.json --data-dir " +
-                                 FreshDataFolder("log-error").string());
+  const testing_support::PrivateFolder folder;
+  const GameRun broken = RunGame("--headless --frames 1 --scene missing.json --data-dir " + folder.Path().string());
   EXPECT_NE(broken.exitCode, 0);
   EXPECT_NE(broken.output.find("missing.json"), std::string::npos) << broken.output;
 }
