@@ -85,6 +85,8 @@ RunResult PlayOnce(const Options& options, int index, std::uint64_t seed, LevelR
   engine::Prefs::DeleteAll();
   engine::Prefs::SetInt(LevelManager::PREFS_KEY_LEVEL_ID, index);
   engine::Prefs::SetInt(LevelManager::PREFS_KEY_LAST_INDEX, index);
+  // Each run starts from the same clocks, so that a run repeats whatever ran before it.
+  engine::Time::Reset();
   engine::Random::Seed(seed);
   engine::Input::Reset();
   RunResult result;
