@@ -17,6 +17,7 @@ struct Options {
   bool checkLevels = false;
   bool resetProgress = false;
   bool traceCounts = false;
+  bool verbose = false;  // information lines on the terminal too
   int levels = 1;  // with --autoplay
   std::string levelReport;  // the page --level-report writes
   int seeds = 30;  // with --level-report
