@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/AutoplaySteering.h"
+#include "app/PlayerLikeAim.h"
 #include "app/SoakSummary.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
@@ -21,8 +24,20 @@ class AutoplayBot {
   struct Settings {
     int levels = 1;          // levels to play, counting every attempt
     bool checkLevels = false;  // play each level of the list once, retrying a loss a few times
+    // Steer like a person (see PlayerLikeAim), with this seed for its slips.
+    std::optional<std::uint64_t> playerSeed;
+    bool printLines = true;  // one JSON line per level and the closing summary
   };
-  explicit AutoplayBot(Settings settings) : settings_(settings) {}
+  struct Outcome {
+    bool won = false;
+    int level = 0;
+    int index = 0;
+    int finalHumans = 0;
+    int multiplier = 0;
+    float seconds = 0;
+    int errors = 0;  // error lines logged while the level was played
+  };
+  explicit AutoplayBot(Settings settings);
   ~AutoplayBot();
   AutoplayBot(const AutoplayBot&) = delete;
   AutoplayBot& operator=(const AutoplayBot&) = delete;
@@ -33,17 +48,10 @@ class AutoplayBot {
   // 0, or 1 when a checked level failed to load or could not be won.
   int ExitCode() const { return failed_ ? 1 : 0; }
 
- private:
-  struct Outcome {
-    bool won = false;
-    int level = 0;
-    int index = 0;
-    int finalHumans = 0;
-    int multiplier = 0;
-    float seconds = 0;
-    int errors = 0;  // error lines logged while the level was played
-  };
+  // The level reported last.
+  const std::optional<Outcome>& LastOutcome() const { return last_; }
 
+ private:
   void Subscribe();
   void Unsubscribe();
   void TapButton(engine::Scene& scene);
@@ -74,6 +82,8 @@ class AutoplayBot {
   engine::vec2 pointer_{0};
   float lastProgress_ = 0;  // real time when a level last ended
   AutoplaySteering steering_;
+  std::unique_ptr<PlayerLikeAim> player_;
+  std::optional<Outcome> last_;
   SoakSummary summary_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "app/Authoring.h"
 #include "app/GameLoop.h"
+#include "app/LevelReport.h"
 #include "app/LogFiles.h"
 #include "app/Options.h"
 #include "app/RegisterAllTypes.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   fs::path data = options.dataDir.empty() ? engine::platform::DefaultDataFolder() : fs::path(options.dataDir);
-  if (options.checkLevels) {
+  if (options.checkLevels || !options.levelReport.empty()) {
     // Every level from the first, as a new player meets them, without touching the player's own progress.
     options.headless = true;
     data = fs::temp_directory_path() / ("crowdslide-check-" + std::to_string(getpid()));
@@ -95,9 +96,9 @@ int main(int argc, char** argv) {
   Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
 
   try {
-    const int code = app::RunGame(options, assets, data);
+    const int code = options.levelReport.empty() ? app::RunGame(options, assets, data) : app::RunLevelReport(options);
     engine::Prefs::Close();
-    if (options.checkLevels) fs::remove_all(data, ec);
+    if (options.checkLevels || !options.levelReport.empty()) fs::remove_all(data, ec);
     // A run that plays by itself is judged by what it leaves: coins only in memory are lost.
     if (code == 0 && (options.autoplay || options.checkLevels) && engine::Prefs::WriteFailing()) {
       engine::Log::Error("crowdslide: the settings could not be stored");
