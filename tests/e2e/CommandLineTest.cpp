@@ -6,7 +6,7 @@
 #include "tests/e2e/GameProcess.h"
 
 TEST(CommandLine, HeadlessRunOfSixtyFramesExitsCleanly) {
-  const auto data = FreshDataFolder("headless60");
+  const ScratchFolder data;
   const GameRun run = RunGame("--headless --frames 60 --data-dir " + data.string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data / "log.txt"));
@@ -33,13 +33,13 @@ TEST(CommandLine, HelpListsTheOptionsAndBadOptionsExitWithTwo) {
 
 TEST(CommandLine, AMissingAssetsFolderIsAClearError) {
   const GameRun run = RunGame("--headless --frames 1 --assets /nonexistent/assets --data-dir " +
-                              FreshDataFolder("noassets").string());
+                              ScratchFolder().string());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("assets folder not found"), std::string::npos) << run.output;
 }
 
 TEST(CommandLine, ExportedSchemasExplainTheTuningData) {
-  const auto dir = FreshDataFolder("schemas");
+  const ScratchFolder dir;
   const GameRun run = RunGame("--export-schema " + dir.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::ifstream file(dir / "GameData.schema.json");

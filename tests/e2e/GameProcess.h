@@ -7,6 +7,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "tests/support/ScratchFolder.h"
+
 struct GameRun {
   int exitCode = -1;
   std::string output;  // stdout and stderr together
@@ -25,10 +27,4 @@ inline GameRun RunGame(const std::string& arguments) {
   return run;
 }
 
-// A fresh, empty data folder for one test.
-inline std::filesystem::path FreshDataFolder(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() / ("crowdslide-e2e-" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+using testing_support::ScratchFolder;

@@ -80,8 +80,8 @@ bool Shows(Rgb pixel, Rgb colour) {
 class RenderTest : public ::testing::Test {
  protected:
   // Runs the game headless for 30 frames with a screenshot; skips where nothing can be drawn.
-  std::optional<Png> Shoot(const std::string& name, const std::string& arguments, GameRun* out = nullptr) {
-    const auto data = FreshDataFolder("render-" + name);
+  std::optional<Png> Shoot(const std::string& arguments, GameRun* out = nullptr) {
+    const ScratchFolder data;
     const auto shot = data / "shot.png";
     const GameRun run = RunGame("--headless --frames 30 --screenshot " + shot.string() + " --data-dir " +
                                 data.string() + " " + arguments);
@@ -99,7 +99,7 @@ class RenderTest : public ::testing::Test {
 
 TEST_F(RenderTest, TheFirstLevelIsNotOneFlatColourAndShowsTheTubeInTheLowerMiddle) {
   GameRun run;
-  const auto png = Shoot("level", "--print-stats", &run);
+  const auto png = Shoot("--print-stats", &run);
   if (unavailable) GTEST_SKIP() << run.output;
   ASSERT_TRUE(png);
   EXPECT_EQ(png->width, 540);
@@ -137,7 +137,7 @@ TEST_F(RenderTest, TheFirstLevelIsNotOneFlatColourAndShowsTheTubeInTheLowerMiddl
 
 TEST_F(RenderTest, TheRenderDemoShowsTheCrowdOnTheTube) {
   GameRun run;
-  const auto png = Shoot("demo", "--scene demo/render.json --size 270x480", &run);
+  const auto png = Shoot("--scene demo/render.json --size 270x480", &run);
   if (unavailable) GTEST_SKIP() << run.output;
   ASSERT_TRUE(png);
   EXPECT_EQ(png->width, 270);
@@ -151,7 +151,7 @@ TEST_F(RenderTest, TheRenderDemoShowsTheCrowdOnTheTube) {
 }
 
 TEST_F(RenderTest, AScreenshotThatCannotBeWrittenFails) {
-  const auto data = FreshDataFolder("render-unwritable");
+  const ScratchFolder data;
   const GameRun run = RunGame("--headless --frames 2 --screenshot /nonexistent/dir/shot.png --data-dir " + data.string());
   if (run.output.find("cannot draw without a window") != std::string::npos) GTEST_SKIP() << run.output;
   EXPECT_EQ(run.exitCode, 1) << run.output;
