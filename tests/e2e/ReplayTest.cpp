@@ -104,6 +104,7 @@ TEST(Replay, ABrokenFileIsOneLineNamingItsLine) {
       {screen + "{\"frame\":1,\"pointer\":\"tap\",\"x\":1,\"y\":1}\n", ":2: \"pointer\" must be"},
       {screen + "{\"frame\":1,\"pointer\":\"down\",\"x\":\"left\",\"y\":1}\n", ":2: \"x\" must be a number"},
       {screen + "{\"frame\":-4,\"pointer\":\"down\",\"x\":1,\"y\":1}\n", ":2: \"frame\" must be a whole number"},
+      {screen + std::string(5000, ' ') + "{}\n", ":2: the line is longer than 4096 bytes"},
   };
   for (size_t i = 0; i < rows.size(); ++i) {
     const auto file = dir / ("broken" + std::to_string(i) + ".jsonl");
