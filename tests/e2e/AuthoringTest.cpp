@@ -43,7 +43,8 @@ class Authoring : public ::testing::Test {
   GameRun Refresh() const {
     return RunGame("--author refresh --assets " + assets.string() + " --data-dir " + (data / "d").string());
   }
-  const ScratchFolder data;
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
   const fs::path assets;
 };
 

@@ -39,7 +39,8 @@ size_t ShippedLevels() {
 // Every level line carries the fields level designers read, with a reward that follows from the
 // crowd and the multiplier; the run ends with one summary line that adds them up.
 TEST(Autoplay, TwoLevelsGiveTwoWellFormedLinesAndASummary) {
-  const ScratchFolder data;
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
   const GameRun run = RunGame("--headless --autoplay --levels 2 --seed 3 --data-dir " + data.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto levels = LevelLines(run.output);

@@ -6,7 +6,8 @@
 #include "tests/e2e/GameProcess.h"
 
 TEST(CommandLine, HeadlessRunOfSixtyFramesExitsCleanly) {
-  const ScratchFolder data;
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
   const GameRun run = RunGame("--headless --frames 60 --data-dir " + data.string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data / "log.txt"));
@@ -33,13 +34,14 @@ TEST(CommandLine, HelpListsTheOptionsAndBadOptionsExitWithTwo) {
 
 TEST(CommandLine, AMissingAssetsFolderIsAClearError) {
   const GameRun run = RunGame("--headless --frames 1 --assets /nonexistent/assets --data-dir " +
-                              ScratchFolder().string());
+                              PrivateFolder().Path().string());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("assets folder not found"), std::string::npos) << run.output;
 }
 
 TEST(CommandLine, ExportedSchemasExplainTheTuningData) {
-  const ScratchFolder dir;
+  const PrivateFolder dirFolder;
+  const std::filesystem::path& dir = dirFolder.Path();
   const GameRun run = RunGame("--export-schema " + dir.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::ifstream file(dir / "GameData.schema.json");

@@ -7,7 +7,7 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/PrivateFolder.h"
 
 struct GameRun {
   int exitCode = -1;
@@ -27,4 +27,4 @@ inline GameRun RunGame(const std::string& arguments) {
   return run;
 }
 
-using testing_support::ScratchFolder;
+using testing_support::PrivateFolder;

@@ -81,7 +81,8 @@ class RenderTest : public ::testing::Test {
  protected:
   // Runs the game headless for 30 frames with a screenshot; skips where nothing can be drawn.
   std::optional<Png> Shoot(const std::string& arguments, GameRun* out = nullptr) {
-    const ScratchFolder data;
+    const PrivateFolder dataFolder;
+    const std::filesystem::path& data = dataFolder.Path();
     const auto shot = data / "shot.png";
     const GameRun run = RunGame("--headless --frames 30 --screenshot " + shot.string() + " --data-dir " +
                                 data.string() + " " + arguments);
@@ -151,7 +152,8 @@ TEST_F(RenderTest, TheRenderDemoShowsTheCrowdOnTheTube) {
 }
 
 TEST_F(RenderTest, AScreenshotThatCannotBeWrittenFails) {
-  const ScratchFolder data;
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
   const GameRun run = RunGame("--headless --frames 2 --screenshot /nonexistent/dir/shot.png --data-dir " + data.string());
   if (run.output.find("cannot draw without a window") != std::string::npos) GTEST_SKIP() << run.output;
   EXPECT_EQ(run.exitCode, 1) << run.output;

@@ -50,8 +50,10 @@ std::vector<int> CountsThrough(const json& level, const std::vector<std::pair<st
 // Replayed headless, the drag takes the gates it took when it was recorded and wins the level;
 // replayed twice it repeats to the frame, and recorded while replayed it gives back its own file.
 TEST(Replay, ARecordedDragThroughTheFirstLevelTakesItsGatesAndRepeatsExactly) {
-  const ScratchFolder data;
-  const ScratchFolder again;
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
+  const PrivateFolder againFolder;
+  const std::filesystem::path& again = againFolder.Path();
   const std::string args = "--headless --seed 2 --trace-counts --frames " + std::to_string(DragFrames) + " --replay " + Drag;
   const GameRun run = RunGame(args + " --record " + (data / "drag.jsonl").string() + " --data-dir " + data.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -87,7 +89,8 @@ TEST(Replay, ARecordedDragThroughTheFirstLevelTakesItsGatesAndRepeatsExactly) {
 }
 
 TEST(Replay, ABrokenFileIsOneLineNamingItsLine) {
-  const ScratchFolder dir;
+  const PrivateFolder dirFolder;
+  const std::filesystem::path& dir = dirFolder.Path();
   const std::string screen = "{\"screen\":[540,960]}\n";
   const std::string down = "{\"frame\":3,\"pointer\":\"down\",\"x\":10,\"y\":20}\n";
   struct Row {

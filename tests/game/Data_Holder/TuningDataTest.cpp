@@ -13,7 +13,7 @@
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "tests/support/SceneFixture.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/PrivateFolder.h"
 
 using Imported_Assets::Data_Holder::GameData;
 using Imported_Assets::Data_Holder::InitilizationSystem::DataHolder;
@@ -57,7 +57,8 @@ class TuningData : public testing_support::SceneFixture {
     engine::data::Assets::Clear();
   }
   // Tests run in parallel, also from several builds: each gets a folder of its own.
-  const testing_support::ScratchFolder folder;
+  const testing_support::PrivateFolder scratch;
+  const std::filesystem::path& folder = scratch.Path();
 };
 
 TEST_F(TuningData, TheShippedAssetHoldsTheValuesOfANewAsset) {

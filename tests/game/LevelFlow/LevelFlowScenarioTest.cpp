@@ -25,7 +25,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "engine/visual/RegisterTypes.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/PrivateFolder.h"
 
 namespace level_flow_test {
 namespace {
@@ -97,7 +97,9 @@ class LevelFlowScenario : public LevelFlowFixture {
     return lines;
   }
 
-  const testing_support::ScratchFolder data;
+  const testing_support::PrivateFolder dataFolder;
+
+  const std::filesystem::path& data = dataFolder.Path();
 };
 
 TEST_F(LevelFlowScenario, LoseRestartWinNextAndTheProgressSurvivesARestartOfTheGame) {

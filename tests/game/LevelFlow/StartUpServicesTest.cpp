@@ -11,7 +11,7 @@
 #include "Services/FileAnalyticsClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/PrivateFolder.h"
 
 namespace level_flow_test {
 namespace {
@@ -108,7 +108,8 @@ TEST_F(StartUp, TheDesktopSdkIsReadyAtOnceAndTreatsAHiddenWindowAsCovered) {
 }
 
 TEST(FileAnalyticsClient, AppendsOneJsonLinePerEventAndNeverThroughALink) {
-  const testing_support::ScratchFolder folder;
+  const testing_support::PrivateFolder scratch;
+  const std::filesystem::path& folder = scratch.Path();
   const auto file = folder / "analytics.jsonl";
   Services::FileAnalyticsClient client(file);
   client.Initialize();
