@@ -1,6 +1,8 @@
 #include "engine/data/Fields.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/data/Codec.h"
@@ -40,6 +42,19 @@ std::optional<std::vector<FieldValue>> CompileFields(const TypeInfo& type, const
   auto fields = CompileEachField(type, object, ctx, skip);
   if (ctx.Failures() != before) return std::nullopt;
   return fields;
+}
+
+bool InRange(double value, std::optional<double> min, std::optional<double> max, CompileContext& ctx, bool isLength) {
+  if ((!min || value >= *min) && (!max || value <= *max)) return true;
+  auto text = [](double v) {
+    return v == std::trunc(v) && std::abs(v) < 1e15 ? std::to_string(static_cast<long long>(v)) : nlohmann::json(v).dump();
+  };
+  const std::string bounds = min && max ? "from " + text(*min) + " to " + text(*max)
+                             : min      ? text(*min) + " or more"
+                                        : text(*max) + " or less";
+  ctx.Fail(isLength ? "the list holds " + text(value) + " elements, expected " + bounds
+                    : text(value) + " is out of range, expected " + bounds);
+  return false;
 }
 
 nlohmann::json SaveFields(const TypeInfo& type, const void* self, const SaveContext& ctx) {
