@@ -14,9 +14,10 @@ struct GameRun {
   std::string output;  // stdout and stderr together
 };
 
-inline GameRun RunGame(const std::string& arguments) {
+// `environment` ("NAME=value ...") is set for the game alone.
+inline GameRun RunGame(const std::string& arguments, const std::string& environment = "") {
   GameRun run;
-  const std::string command = std::string("\"") + CROWDSLIDE_BINARY + "\" " + arguments + " 2>&1";
+  const std::string command = environment + " \"" + CROWDSLIDE_BINARY + "\" " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer{};
