@@ -53,7 +53,7 @@ bool InRange(double value, std::optional<double> min, std::optional<double> max,
                              : min      ? text(*min) + " or more"
                                         : text(*max) + " or less";
   ctx.Fail(isLength ? "the list holds " + text(value) + " elements, expected " + bounds
-                    : text(value) + " is out of range, expected " + bounds);
+                    : text(value) + " is out of range: " + bounds);
   return false;
 }
 

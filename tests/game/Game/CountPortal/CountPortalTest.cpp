@@ -100,11 +100,11 @@ TEST_F(CountPortals, APortalNumberOutsideOneToTenThousandIsRefusedAtLoad) {
     const char* message;
   };
   const Case cases[] = {
-      {"Divide", 0, "0 is out of range, expected from 1 to 10000"},
-      {"Divide", -1, "-1 is out of range, expected from 1 to 10000"},
-      {"Remove", 0, "0 is out of range, expected from 1 to 10000"},
-      {"Multiply", 1000000000, "1000000000 is out of range, expected from 1 to 10000"},
-      {"Add", 100000000, "100000000 is out of range, expected from 1 to 10000"},
+      {"Divide", 0, "0 is out of range: from 1 to 10000"},
+      {"Divide", -1, "-1 is out of range: from 1 to 10000"},
+      {"Remove", 0, "0 is out of range: from 1 to 10000"},
+      {"Multiply", 1000000000, "1000000000 is out of range: from 1 to 10000"},
+      {"Add", 100000000, "100000000 is out of range: from 1 to 10000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.value));
