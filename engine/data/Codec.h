@@ -39,13 +39,6 @@ std::optional<std::vector<FieldValue>> CompileFields(const TypeInfo& type, const
                                                       CompileContext& ctx,
                                                       std::initializer_list<std::string_view> skip = {});
 nlohmann::json SaveFields(const TypeInfo& type, const void* self, const SaveContext& ctx);
-// Whether a number, or the length of a list, lies within a field's bounds; logged when not.
-bool InRange(double value, std::optional<double> min, std::optional<double> max, CompileContext& ctx, bool isLength);
-
-template <class M>
-inline constexpr bool IsList = false;
-template <class X>
-inline constexpr bool IsList<std::vector<X>> = true;
 
 // A compiled value: either fixed, or resolved against the objects of each copy.
 template <class M>

@@ -32,15 +32,9 @@ class TypeBuilder {
     static_assert(std::is_base_of_v<Owner, T>, "the member belongs to another type");
     FieldInfo& f = NewField(std::move(name), std::move(options));
     Codec<M>::Describe(f, registry_);
-    f.compile = [member, min = f.options.min, max = f.options.max](const nlohmann::json& j,
-                                                                   CompileContext& ctx) -> std::optional<FieldWriter> {
+    f.compile = [member](const nlohmann::json& j, CompileContext& ctx) -> std::optional<FieldWriter> {
       auto value = Codec<M>::Compile(j, ctx);
       if (!value) return std::nullopt;
-      if constexpr (std::is_arithmetic_v<M> && !std::is_same_v<M, bool>) {
-        if (!InRange(static_cast<double>(value->fixed), min, max, ctx, false)) return std::nullopt;
-      } else if constexpr (IsList<M>) {
-        if (!InRange(static_cast<double>(j.size()), min, max, ctx, true)) return std::nullopt;
-      }
       const bool scoped = static_cast<bool>(value->resolve);
       return FieldWriter{[member, v = std::move(*value)](void* self, const BuildScope& scope) {
                            v.WriteTo(static_cast<T*>(self)->*member, scope);
