@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-
 #include "app/Authoring.h"
 #include "app/GameLoop.h"
 #include "app/LogFiles.h"

@@ -69,8 +69,7 @@ void CompileContext::FailReference(std::string_view why) {
 void CompileContext::LeaveOutElement(int count) {
   failures_ -= count;
   referenceFailures_ -= count;
-  const std::string pointer = Pointer();
-  Log::Error(fileName_ + ": " + pointer + ": left out of the list");
+  Log::Error(fileName_ + ": " + Pointer() + ": left out of the list");
 }
 
 Asset* CompileContext::LoadAsset(std::string_view path) {
