@@ -57,7 +57,8 @@ Rgb ColourOf(const nlohmann::json& j) {
 
 // The colours the first level's tube is authored in: its own colour, or its material's two.
 std::vector<Rgb> TubeColours() {
-  const std::filesystem::path assets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+  // Not found through __FILE__: that path is relative to the build folder, not to where the test runs.
+  const std::filesystem::path assets = CROWDSLIDE_SOURCE_ASSETS;
   const auto level = ReadJson(assets / "levels" / "Level_01.json");
   for (const auto& c : level.at("components")) {
     if (c.value("type", "") != "MeshRenderer" || c.at("mesh").value("shape", "") != "TrackTube") continue;
