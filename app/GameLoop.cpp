@@ -6,6 +6,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/AutoplayBot.h"
 #include "app/CountTrace.h"
@@ -105,8 +106,11 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
   // A screenshot without a frame count is of the first frame.
   const int frames = options.frames < 0 && !options.screenshot.empty() ? 1 : options.frames;
   constexpr float HeadlessStep = 1.0f / 60.0f;
+  const auto pictureSize = [&] {
+    return window ? std::pair{window->DrawableWidth(), window->DrawableHeight()} : std::pair{options.width, options.height};
+  };
   int code = 0;
-  bool drawn = false;
+  bool screenshotDone = false;
   for (int frame = 0; frames < 0 || frame < frames; ++frame) {
     engine::Input::BeginFrame();
     float dt = HeadlessStep;
@@ -123,27 +127,32 @@ int RunGame(const Options& options, const std::filesystem::path& /*assets*/, con
     scene->Step(dt);
     if (trace) trace->AfterStep(*scene, frame);
     const bool last = frames >= 0 && frame + 1 == frames;
-    const int width = window ? window->DrawableWidth() : options.width;
-    const int height = window ? window->DrawableHeight() : options.height;
+    const auto [width, height] = pictureSize();
     if (renderer && (window || options.printStats || last)) {
       if (headless) headless->Bind(width, height);
       renderer->Render(*scene, width, height);
-      drawn = true;
-      if (screenshotKey && SavePicture(ScreenshotName(data), width, height))
-        engine::Log::Info("crowdslide: screenshot saved");
+      if (screenshotKey) {
+        const std::string name = ScreenshotName(data);
+        if (SavePicture(name, width, height)) engine::Log::Info("crowdslide: screenshot saved to " + name);
+      }
       screenshotKey = false;
-      if (last && !options.screenshot.empty() && !SavePicture(options.screenshot, width, height)) code = 1;
+      if (last && !options.screenshot.empty()) {
+        if (!SavePicture(options.screenshot, width, height)) code = 1;
+        screenshotDone = true;
+      }
     }
     if (window) {
       window->SwapBuffers();
       window->LimitFrameRate(engine::Time::TargetFrameRate());
     }
   }
-  if (!drawn && !options.screenshot.empty() && renderer) {
-    // No frame ran (--frames 0): the picture is of the scene as it was set up.
-    if (headless) headless->Bind(options.width, options.height);
-    renderer->Render(*scene, options.width, options.height);
-    if (!SavePicture(options.screenshot, options.width, options.height)) code = 1;
+  if (!screenshotDone && !options.screenshot.empty() && renderer) {
+    // The run ended before the frame asked for (the bot finished, the window closed, --frames 0):
+    // the picture is of the scene as the last frame left it.
+    const auto [width, height] = pictureSize();
+    if (headless) headless->Bind(width, height);
+    renderer->Render(*scene, width, height);
+    if (!SavePicture(options.screenshot, width, height)) code = 1;
   }
   if (bot) code = std::max(code, bot->ExitCode());
   if (options.printStats && renderer) std::printf("%s\n", renderer->Totals().ToJson().c_str());

@@ -11,10 +11,11 @@
 
 namespace app {
 
-void StartLogging(const std::filesystem::path& dataFolder, bool freshFolder) {
+void StartLogging(const std::filesystem::path& dataFolder, bool verbose, bool freshFolder) {
   using engine::Log;
   using engine::LogLevel;
-  Log::AddSink([](LogLevel level, std::string_view text) {
+  Log::AddSink([verbose](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Info && !verbose) return;
     std::fprintf(stderr, "[%s] %.*s\n", engine::LogLevelName(level), static_cast<int>(text.size()), text.data());
   });
   const std::shared_ptr<std::FILE> file = Tools::OpenForAppend(dataFolder / "log.txt", freshFolder);

@@ -3,8 +3,9 @@
 
 namespace app {
 
-// Sends the log to stderr and appends it to log.txt in the data folder; in a folder just made
-// for this run the file must not exist yet.
-void StartLogging(const std::filesystem::path& dataFolder, bool freshFolder);
+// Appends every log line to log.txt in the data folder; stderr gets the warnings and errors, and
+// the information lines too when `verbose`. In a folder just made for this run the file must not
+// exist yet.
+void StartLogging(const std::filesystem::path& dataFolder, bool verbose, bool freshFolder);
 
 }  // namespace app

@@ -28,16 +28,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FindAssets(const app::Options& o, const char* argv0) {
+fs::path FindAssets(const app::Options& o) {
   if (!o.assets.empty()) return o.assets;
-  // An installed game has its assets beside its prefix; a build runs on the source tree's.
+  // An installed or unpacked game has its assets beside its own prefix, whatever that prefix is and
+  // however it was started (a PATH lookup leaves argv[0] without a folder); a build runs on the
+  // source tree's, which exists only on the machine that built it.
   std::error_code ec;
-  const fs::path exe = fs::canonical(fs::path(argv0), ec);
-  if (!ec) {
-    const fs::path installed = exe.parent_path().parent_path() / "share" / "crowdslide" / "assets";
-    if (fs::is_directory(installed)) return installed;
-  }
-  return CROWDSLIDE_SOURCE_ASSETS;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  const fs::path installed = exe.parent_path().parent_path() / "share" / "crowdslide" / "assets";
+  if (!exe.empty() && fs::is_directory(installed, ec)) return installed;
+  if (fs::is_directory(CROWDSLIDE_SOURCE_ASSETS, ec) || exe.empty()) return CROWDSLIDE_SOURCE_ASSETS;
+  return installed;  // named in the error, as the folder an installed game looks for
 }
 
 // The check's own data folder, removed however the run ends.
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
   if (!options.exportSchema.empty())
     return engine::data::ExportSchemas(engine::data::Registry::Global(), options.exportSchema) ? 0 : 1;
 
-  const fs::path assets = FindAssets(options, argv[0]);
+  const fs::path assets = FindAssets(options);
   if (!fs::is_directory(assets)) {
     std::fprintf(stderr, "crowdslide: assets folder not found: %s (use --assets DIR)\n", assets.c_str());
     return 1;
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  app::StartLogging(data, options.checkLevels);
+  app::StartLogging(data, options.verbose, options.checkLevels);
   engine::data::Assets::SetRoot(assets);
   // Run from the source tree, the sounds synthesised by the build sit in the build's own folder.
   if (fs::equivalent(assets, CROWDSLIDE_SOURCE_ASSETS, ec) && fs::is_directory(CROWDSLIDE_GENERATED_ASSETS))
@@ -124,6 +125,11 @@ int main(int argc, char** argv) {
   try {
     const int code = app::RunGame(options, assets, data);
     engine::Prefs::Close();
+    // A run that plays by itself is judged by what it leaves: coins only in memory are lost.
+    if (code == 0 && (options.autoplay || options.checkLevels) && engine::Prefs::WriteFailing()) {
+      engine::Log::Error("crowdslide: the settings could not be stored");
+      return 1;
+    }
     return code;
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("crowdslide: ") + e.what());

@@ -47,6 +47,8 @@ bool AudioClip::Load(const std::filesystem::path& wavFile, std::string& why) {
   std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(raw, &SDL_FreeWAV);
   const Uint8 channels = std::min<Uint8>(spec.channels, 2);
   if (channels == 0 || spec.freq <= 0) return Fail(why, "the file has no channels or no sample rate");
+  // Nothing to play: a clip of no samples would reach the copies below with no buffer.
+  if (bytes < spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8u) return Fail(why, "the file holds no sound");
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq) < 0)
     return Fail(why, SDL_GetError());

@@ -41,8 +41,10 @@ constexpr bool AddressSanitizer = false;
 constexpr bool AddressSanitizer = false;
 #endif
 
-// Enough for the game many times over; a run that reads or spawns without bound hits it.
-constexpr rlim_t AddressSpace = rlim_t{2} << 30;
+// Enough for the game many times over; a run that reads or spawns without bound hits it. The
+// software GL driver reserves over 2 GB of addresses for its threads while the game's resident
+// memory stays near 120 MB, so a run that draws needs more than 2 GB of address space.
+constexpr rlim_t AddressSpace = rlim_t{3} << 30;
 constexpr int Seconds = 120;
 constexpr int StoredCoins = 777;
 
@@ -184,6 +186,7 @@ struct Case {
 
 const std::vector<std::string> Check = {"--check-levels"};
 const std::vector<std::string> Frames = {"--headless", "--frames", "60"};
+const std::vector<std::string> Drawn = {"--headless", "--frames", "5", "--print-stats"};  // fonts load when drawn
 const std::string Won = R"("result":"win")";
 
 std::vector<Case> Cases() {
@@ -239,14 +242,14 @@ std::vector<Case> Cases() {
        [](Inputs& in) {
          in.Replace("scene.json", R"("text": "TAP TO PLAY")", R"("text": "TAP TO PLAY", "font": "../../../../etc/passwd")");
        },
-       Frames, 0, {"../../../../etc/passwd"}},
+       Drawn, 0, {"../../../../etc/passwd"}},
       {"a font that is /dev/zero",
        [](Inputs& in) {
          fs::create_directories(in.assets / "fonts");
          fs::create_symlink("/dev/zero", in.assets / "fonts/Zero.ttf");
          in.Replace("scene.json", R"("text": "TAP TO PLAY")", R"("text": "TAP TO PLAY", "font": "fonts/Zero.ttf")");
        },
-       Frames, 0, {"fonts/Zero.ttf"}},
+       Drawn, 0, {"fonts/Zero.ttf"}},
       {"a font whose tables point outside the file",
        [](Inputs& in) {
          // One table said to start far past the end of a 44-byte file.
@@ -256,7 +259,7 @@ std::vector<Case> Cases() {
          in.Write("fonts/Broken.ttf", font);
          in.Replace("scene.json", R"("text": "TAP TO PLAY")", R"("text": "TAP TO PLAY", "font": "fonts/Broken.ttf")");
        },
-       Frames, 0, {"fonts/Broken.ttf"}},
+       Drawn, 0, {"fonts/Broken.ttf"}},
       {"a sound whose data chunk is empty", [](Inputs& in) { in.Write("sounds/click.wav", Wav(0)); }, Frames, 0, {}},
       // Runaway memory and time.
       {"a portal multiplying by 1000000000",

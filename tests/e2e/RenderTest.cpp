@@ -57,7 +57,6 @@ Rgb ColourOf(const nlohmann::json& j) {
 
 // The colours the first level's tube is authored in: its own colour, or its material's two.
 std::vector<Rgb> TubeColours() {
-  // Not found through __FILE__: that path is relative to the build folder, not to where the test runs.
   const std::filesystem::path assets = CROWDSLIDE_SOURCE_ASSETS;
   const auto level = ReadJson(assets / "levels" / "Level_01.json");
   for (const auto& c : level.at("components")) {
@@ -150,6 +149,17 @@ TEST_F(RenderTest, TheRenderDemoShowsTheCrowdOnTheTube) {
       crowd += c.b > c.r + 0.35f && c.b > c.g + 0.2f ? 1 : 0;
     }
   EXPECT_GT(crowd, 100);
+}
+
+// The bot ends the run when its level is over, long before the frames asked for: the picture is
+// still written, of the last frame.
+TEST_F(RenderTest, ARunThatEndsBeforeItsFramesStillWritesTheScreenshot) {
+  GameRun run;
+  const auto png = Shoot("--autoplay --frames 100000", &run);
+  if (unavailable) GTEST_SKIP() << run.output;
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width, 540);
+  EXPECT_NE(run.output.find("{\"level\":1,"), std::string::npos) << run.output;
 }
 
 TEST_F(RenderTest, AScreenshotThatCannotBeWrittenFails) {
