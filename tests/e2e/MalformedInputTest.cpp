@@ -49,8 +49,9 @@ constexpr int Seconds = 120;
 constexpr int StoredCoins = 777;
 
 // Runs the binary with `arguments`, its address space limited (ASan reserves far more than any
-// limit, so there only the time limit holds); killed when it outlives the time limit.
-GameRun RunLimited(const std::vector<std::string>& arguments) {
+// limit, so there only the time limit holds); killed when it outlives the time limit. Its
+// temporary folder is `temp`, so that a run killed before it could clean up leaves nothing behind.
+GameRun RunLimited(const std::vector<std::string>& arguments, const fs::path& temp) {
   GameRun run;
   int out[2];
   if (pipe(out) != 0) return run;
@@ -60,6 +61,7 @@ GameRun RunLimited(const std::vector<std::string>& arguments) {
     dup2(out[1], 2);
     close(out[0]);
     close(out[1]);
+    setenv("TMPDIR", temp.c_str(), 1);
     if (!AddressSanitizer) {
       const rlimit limit{AddressSpace, AddressSpace};
       setrlimit(RLIMIT_AS, &limit);
@@ -362,7 +364,7 @@ TEST(MalformedInput, EveryCaseIsAClearMessageWithTheRightExitCodeAndTheCoinsKept
     for (const std::string& a : c.arguments)
       arguments.push_back(a.rfind("REPLAY:", 0) == 0 ? (in.folder.Path() / a.substr(7)).string() : a);
     if (c.exitCode != 2) arguments.insert(arguments.end(), {"--assets", in.assets.string(), "--data-dir", in.data.string()});
-    const GameRun run = RunLimited(arguments);
+    const GameRun run = RunLimited(arguments, in.folder.Path());
     const std::string tail = run.output.size() > 3000 ? "..." + run.output.substr(run.output.size() - 3000) : run.output;
     EXPECT_EQ(run.exitCode, c.exitCode) << tail;
     for (const std::string& fragment : c.output) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment << "\n" << tail;
