@@ -8,6 +8,35 @@ function(crowdslide_warnings target)
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
+# Precompiled headers: the heavy, stable system and third-party headers that most files include.
+# Our own headers stay out of it, so editing one of them rebuilds only the files that include it.
+# Plain targets share one made for engine_core, the GoogleTest programs one made for engine_tests
+# that adds GoogleTest; every target that reuses one has the same flags and the same definitions.
+# The browser build compiles without it.
+set(CROWDSLIDE_PCH_HEADERS
+  <algorithm> <array> <cmath> <cstdint> <filesystem> <fstream> <functional> <map> <memory>
+  <optional> <sstream> <string> <string_view> <unordered_map> <vector>
+  <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <glm/gtx/quaternion.hpp>)
+
+# crowdslide_precompile(<target> PLAIN|GTEST): gives the target one of the two shared headers.
+function(crowdslide_precompile target kind)
+  if(EMSCRIPTEN)
+    return()
+  endif()
+  if(kind STREQUAL "PLAIN")
+    set(owner engine_core)
+    set(headers ${CROWDSLIDE_PCH_HEADERS})
+  else()
+    set(owner engine_tests)
+    set(headers ${CROWDSLIDE_PCH_HEADERS} <gtest/gtest.h>)
+  endif()
+  if(target STREQUAL owner)
+    target_precompile_headers(${target} PRIVATE ${headers})
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  endif()
+endfunction()
+
 # crowdslide_module(<name> SOURCES ... DEPS ...): one engine library, linked only downward.
 function(crowdslide_module name)
   cmake_parse_arguments(M "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
@@ -16,6 +45,10 @@ function(crowdslide_module name)
   target_include_directories(engine_${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(engine_${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
   crowdslide_warnings(engine_${name})
+  # SDL's compile flags define _REENTRANT, which the shared precompiled header was made without.
+  if(NOT "PkgConfig::SDL2" IN_LIST M_PRIVATE_DEPS)
+    crowdslide_precompile(engine_${name} PLAIN)
+  endif()
 endfunction()
 
 # Adds every CMakeLists.txt found one level below `dir`, so modules can be added
@@ -35,6 +68,15 @@ endfunction()
 function(crowdslide_add_subdirs dir)
   file(GLOB children CONFIGURE_DEPENDS "${dir}/*/CMakeLists.txt")
   list(SORT children)
+  # math and core come first: every other module builds on them (and reuses core's precompiled
+  # header, which must exist when it is named).
+  foreach(base core math)
+    list(FIND children "${dir}/${base}/CMakeLists.txt" at)
+    if(at GREATER -1)
+      list(REMOVE_AT children ${at})
+      list(PREPEND children "${dir}/${base}/CMakeLists.txt")
+    endif()
+  endforeach()
   foreach(child ${children})
     get_filename_component(child_dir "${child}" DIRECTORY)
     get_filename_component(child_name "${child_dir}" NAME)
