@@ -4,8 +4,9 @@
 function(crowdslide_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers
-    # GCC 12 at -O3 reports overlapping copies inside std::string's own code (a known false positive).
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+    # GCC 12 at -O3 reports overlapping copies inside std::string's own code (a known false positive),
+    # and, once the standard headers come precompiled, copies past the largest object size there too.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow>)
 endfunction()
 
 # Precompiled headers: the heavy, stable system and third-party headers that most files include.
