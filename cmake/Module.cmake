@@ -4,16 +4,17 @@
 function(crowdslide_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers
-    # GCC 12 at -O3 reports overlapping copies inside std::string's own code (a known false positive),
-    # and, once the standard headers come precompiled, copies past the largest object size there too.
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow>)
+    # GCC 12 at -O3 reports overlapping copies inside std::string's own code (a known false positive).
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # Precompiled headers: the heavy, stable system and third-party headers that most files include.
 # Our own headers stay out of it, so editing one of them rebuilds only the files that include it.
 # Plain targets share one made for engine_core, the GoogleTest programs one made for engine_tests
 # that adds GoogleTest; every target that reuses one has the same flags and the same definitions.
-# The browser build compiles without it.
+# The browser build compiles without it, and so does GCC's optimised build: at -O3 GCC 12 reports
+# array bounds and string overflows inside the standard library's own code (false positives it
+# keeps quiet about when the same headers are parsed in the file rather than precompiled).
 set(CROWDSLIDE_PCH_HEADERS
   <algorithm> <array> <cmath> <cstdint> <filesystem> <fstream> <functional> <map> <memory>
   <optional> <sstream> <string> <string_view> <unordered_map> <vector>
@@ -21,7 +22,7 @@ set(CROWDSLIDE_PCH_HEADERS
 
 # crowdslide_precompile(<target> PLAIN|GTEST): gives the target one of the two shared headers.
 function(crowdslide_precompile target kind)
-  if(EMSCRIPTEN)
+  if(EMSCRIPTEN OR (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Release"))
     return()
   endif()
   if(kind STREQUAL "PLAIN")
