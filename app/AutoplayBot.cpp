@@ -84,6 +84,8 @@ void AutoplayBot::Unsubscribe() {
   subscribed_ = false;
 }
 
+int AutoplayBot::ExitCode() const { return failed_ || (settings_.checkLevels && engine::Log::ErrorCount() > 0) ? 1 : 0; }
+
 void AutoplayBot::Tap(vec2 position) {
   engine::Input::Press(position);
   tapPosition_ = position;

@@ -45,8 +45,10 @@ class AutoplayBot {
   // Feeds the pointer for the coming frame; call after the frame's input began, before the step.
   void BeforeStep(engine::Scene& scene);
   bool Finished() const { return finished_; }
-  // 0, or 1 when a checked level failed to load or could not be won.
-  int ExitCode() const { return failed_ ? 1 : 0; }
+  // 0, or 1 when a checked level failed to load or could not be won. A check fails on any error
+  // logged, those of loading the scene included: a broken level file is left out of the list
+  // before any level is played.
+  int ExitCode() const;
 
   // The level reported last.
   const std::optional<Outcome>& LastOutcome() const { return last_; }

@@ -106,9 +106,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (spec->value && !inlineValue) {
       if (i + 1 >= args.size()) throw UsageError{name + " needs a value " + spec->value};
       value = args[++i];
-    } else if (!spec->value && inlineValue) {
-      throw UsageError{name + " takes no value"};
     }
+    if (!spec->value && inlineValue) throw UsageError{name + " takes no value"};
+    // An empty value would quietly mean "not given": --data-dir '' would write into the player's folder.
+    if (spec->value && value.empty()) throw UsageError{name + " needs a value " + spec->value + ", got an empty one"};
     spec->apply(o, value);
   }
   // Both feed the same pointer; mixing them would replay neither run.
