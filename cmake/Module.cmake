@@ -12,10 +12,9 @@ endfunction()
 # Our own headers stay out of it, so editing one of them rebuilds only the files that include it.
 # Plain targets share one made for engine_core, the GoogleTest programs one made for engine_tests
 # that adds GoogleTest; every target that reuses one has the same flags and the same definitions.
-# The browser build compiles without it. So do the plain targets in GCC's optimised build: at -O3
-# GCC 12 reports array bounds and string overflows inside std::string's own code there (false
-# positives it keeps quiet about when the same headers are parsed in the file rather than
-# precompiled); the test programs do not meet them and keep the header, where it saves the most.
+# The browser build compiles without it, and so does GCC's optimised build: at -O3 GCC 12 reports
+# array bounds and string overflows inside the standard library's own code (false positives it
+# keeps quiet about when the same headers are parsed in the file rather than precompiled).
 set(CROWDSLIDE_PCH_HEADERS
   <algorithm> <array> <cmath> <cstdint> <filesystem> <fstream> <functional> <map> <memory>
   <optional> <sstream> <string> <string_view> <unordered_map> <vector>
@@ -23,8 +22,7 @@ set(CROWDSLIDE_PCH_HEADERS
 
 # crowdslide_precompile(<target> PLAIN|GTEST): gives the target one of the two shared headers.
 function(crowdslide_precompile target kind)
-  if(EMSCRIPTEN OR (kind STREQUAL "PLAIN" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
-                    AND CMAKE_BUILD_TYPE STREQUAL "Release"))
+  if(EMSCRIPTEN OR (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Release"))
     return()
   endif()
   if(kind STREQUAL "PLAIN")
