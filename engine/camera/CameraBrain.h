@@ -32,7 +32,7 @@ class CameraBrain : public Component {
   void OnDisable() override;
 
  private:
-  void Step();
+  void Step(float dt);
 
   float _blendTime = 2;
   Ref<VirtualCamera> live_;
