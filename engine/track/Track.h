@@ -65,7 +65,7 @@ class Track : public Component {
   float _radius = 3.0f;
   float _arc = 200.0f;
   bool _closed = false;
-  mutable std::optional<SampledTrack> _sampled;
+  mutable std::optional<SampledTrack> sampled_;
 };
 
 }  // namespace engine::track

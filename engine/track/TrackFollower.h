@@ -34,7 +34,7 @@ class TrackFollower : public Component {
   void SetFollow(bool follow) { _follow = follow; }
   double StartPosition() const { return _startPosition; }
 
-  double Percent() const { return _percent; }
+  double Percent() const { return percent_; }
   // Places the object at a fraction at once.
   void SetPercent(double fraction);
   // Makes `start` the start position and places the object there.
@@ -52,8 +52,8 @@ class TrackFollower : public Component {
   bool _follow = false;
   double _startPosition = 0;
   vec2 _offset{0};
-  double _percent = 0;
-  bool _endReported = false;
+  double percent_ = 0;
+  bool endReported_ = false;
 };
 
 }  // namespace engine::track
