@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/fx/Burst.h"
 #include "engine/fx/MinMax.h"
 #include "engine/fx/Particle.h"
 #include "engine/fx/ParticleShape.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace engine::fx {
 

@@ -4,16 +4,12 @@
 #include <vector>
 
 #include "Data_Holder/InitilizationSystem/DataHolder.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine::audio {
 class AudioClip;
 class AudioSource;
 }  // namespace engine::audio
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
-
 namespace Imported_Assets::Data_Holder {
 
 // Named packs of sound clips. Playing a pack plays one of its clips, chosen at random, on a
