@@ -31,6 +31,10 @@ class SoundHolder : public InitilizationSystem::DataHolder {
 
   static SoundHolder* Default() { return _default; }
   void Init() override { _default = this; }
+  // A holder that goes away stops being the one sounds play from, so none plays from freed memory.
+  ~SoundHolder() override {
+    if (_default == this) _default = nullptr;
+  }
 
   std::vector<SoundPack> soundPacks;
 
