@@ -6,7 +6,8 @@
 #include "tests/e2e/GameProcess.h"
 
 TEST(CommandLine, HeadlessRunOfSixtyFramesExitsCleanly) {
-  const auto data = FreshDataFolder("headless60");
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
   const GameRun run = RunGame("--headless --frames 60 --data-dir " + data.string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data / "log.txt"));
@@ -33,13 +34,14 @@ TEST(CommandLine, HelpListsTheOptionsAndBadOptionsExitWithTwo) {
 
 TEST(CommandLine, AMissingAssetsFolderIsAClearError) {
   const GameRun run = RunGame("--headless --frames 1 --assets /nonexistent/assets --data-dir " +
-                              FreshDataFolder("noassets").string());
+                              PrivateFolder().Path().string());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("assets folder not found"), std::string::npos) << run.output;
 }
 
 TEST(CommandLine, ExportedSchemasExplainTheTuningData) {
-  const auto dir = FreshDataFolder("schemas");
+  const PrivateFolder dirFolder;
+  const std::filesystem::path& dir = dirFolder.Path();
   const GameRun run = RunGame("--export-schema " + dir.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::ifstream file(dir / "GameData.schema.json");
@@ -54,7 +56,8 @@ TEST(CommandLine, ExportedSchemasExplainTheTuningData) {
 TEST(CommandLine, InformationLinesReachTheTerminalOnlyWhenVerbose) {
   const std::string activated = "[info] Social SDK: app activated";
   for (const bool verbose : {false, true}) {
-    const auto data = FreshDataFolder(verbose ? "log-verbose" : "log-quiet");
+    const PrivateFolder dataFolder;
+    const std::filesystem::path& data = dataFolder.Path();
     const GameRun run = RunGame("--headless --frames 2 --data-dir " + data.string() + (verbose ? " --verbose" : ""));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find(activated) != std::string::npos, verbose) << run.output;
@@ -65,7 +68,7 @@ TEST(CommandLine, InformationLinesReachTheTerminalOnlyWhenVerbose) {
     EXPECT_NE(log.find("Singleton.\n"), std::string::npos) << log;
   }
   const GameRun broken = RunGame("--headless --frames 1 --scene missing.json --data-dir " +
-                                 FreshDataFolder("log-error").string());
+                                 PrivateFolder().Path().string());
   EXPECT_NE(broken.exitCode, 0);
   EXPECT_NE(broken.output.find("missing.json"), std::string::npos) << broken.output;
 }

@@ -49,6 +49,17 @@ class Probe : public Component {
   }
 };
 
+// A list of levels, each a template and a tuning asset.
+struct Entry {
+  const Prefab* level = nullptr;
+  Tuning* tuning = nullptr;
+};
+
+class Playlist : public Component {
+ public:
+  std::vector<Entry> entries;
+};
+
 class Loader : public testing_support::AssetFolder {
  protected:
   Loader() {
@@ -67,6 +78,11 @@ class Loader : public testing_support::AssetFolder {
       b.Field("other", &Probe::other);
       b.Field("tuning", &Probe::tuning);
     });
+    r.Record<Entry>("Entry", [](TypeBuilder<Entry>& b) {
+      b.Field("level", &Entry::level);
+      b.Field("tuning", &Entry::tuning);
+    });
+    r.Component<Playlist>("Playlist", [](TypeBuilder<Playlist>& b) { b.Field("entries", &Playlist::entries); });
     awakened.clear();
     Write("parts/Gate.json", R"({"name": "Gate", "components": [{"type": "Portal", "OperationType": "Add", "Value": 1}]})");
   }
@@ -339,6 +355,39 @@ TEST_F(Loader, TheSceneFileWakesItsRootsInOrderAndLeavesABrokenOneOut) {
   log.Clear();
   EXPECT_FALSE(LoadSceneFromJson(*scene, nlohmann::json::parse(R"({"objects": {}})"), "inline.json"));
   EXPECT_EQ(Errors(), std::vector<std::string>{"inline.json: /objects: expected an array of objects, got {}"});
+}
+
+// A list element that names an unusable file costs only that element; a wrong value of the list's
+// own file still leaves the whole object out.
+TEST_F(Loader, AnUnusableFileInAListLeavesOnlyItsElementOut) {
+  Write("levels/Bad.json", R"({"name": 12})");
+  Write("data/Tuning.json", R"({"type": "Tuning"})");
+  Write("scene.json", R"({"objects": [
+    {"name": "Kept", "components": [{"type": "Playlist", "entries": [
+      {"level": "parts/Gate.json"}, {"level": "levels/Bad.json"}, {"level": "levels/None.json"},
+      {"level": "parts/Gate.json", "tuning": "data/None.json"}, {"level": "../outside.json"},
+      {"level": "parts/Gate.json", "tuning": "data/Tuning.json"}]}]},
+    {"name": "Broken", "components": [{"type": "Playlist", "entries": [{"level": "parts/Gate.json"}, {"level": 12}]}]}]})");
+  ASSERT_TRUE(LoadScene(*scene, "scene.json"));
+  const std::string at = "assets/scene.json: /objects/0/components/0/entries/";
+  EXPECT_EQ(Errors(), (std::vector<std::string>{
+                          "assets/levels/Bad.json: /name: expected a string, got 12",
+                          at + "1/level: assets/levels/Bad.json holds no usable template",
+                          at + "1: left out of the list",
+                          at + "2/level: no such file: assets/levels/None.json",
+                          at + "2: left out of the list",
+                          at + "3/tuning: no such file: assets/data/None.json",
+                          at + "3: left out of the list",
+                          at + "4/level: the path \"../outside.json\" leaves the assets folder",
+                          at + "4: left out of the list",
+                          "assets/scene.json: /objects/1/components/0/entries/1/level: expected a string, got 12",
+                      }));
+  ASSERT_NE(scene->Find("Kept"), nullptr);
+  const auto& entries = scene->Find("Kept")->GetComponent<Playlist>()->entries;
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].level, Assets::LoadTemplate("parts/Gate.json"));
+  EXPECT_EQ(entries[1].tuning, Assets::Load<Tuning>("data/Tuning.json"));
+  EXPECT_EQ(scene->Find("Broken"), nullptr);
 }
 
 }  // namespace
