@@ -35,6 +35,10 @@ class SoundHolder : public InitilizationSystem::DataHolder {
 
   static SoundHolder* Default() { return _default; }
   void Init() override { _default = this; }
+  // A holder that goes (a reloaded asset, a test's own) must not stay the default behind it.
+  ~SoundHolder() override {
+    if (_default == this) _default = nullptr;
+  }
 
   std::vector<SoundPack> soundPacks;
 
