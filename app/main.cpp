@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
 
   try {
-    const int code = app::RunGame(options, assets, data);
+    const int code = app::RunGame(options, data);
     engine::Prefs::Close();
     if (options.checkLevels) fs::remove_all(data, ec);
     return code;
