@@ -12,7 +12,8 @@ endforeach()
 set(STB_INCLUDE_DIR "${web_headers}")
 
 include_directories(SYSTEM "${CMAKE_SOURCE_DIR}/cmake/web-include" "${web_headers}")
-add_compile_options(-fexceptions)
+# clang 14 warns that the experimental coroutines it is given here will go in its next version.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 # The same target names as the desktop's packages, so the modules link alike in both builds.
@@ -23,6 +24,9 @@ set_target_properties(PkgConfig::GLES PROPERTIES INTERFACE_LINK_OPTIONS "-sMIN_W
 add_library(PkgConfig::OPENAL INTERFACE IMPORTED)
 set_target_properties(PkgConfig::OPENAL PROPERTIES INTERFACE_LINK_LIBRARIES "openal")
 
-# The sounds and the icon are made by the desktop build's generators, which run on this machine.
-set(CROWDSLIDE_HOST_ASSETS "${CMAKE_SOURCE_DIR}/build/release/assets" CACHE PATH
-    "Generated assets (sounds, icon) of a desktop build")
+# The sounds and the icons are made by a desktop build's generators, which run on this machine.
+set(CROWDSLIDE_HOST_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH
+    "A desktop build folder whose generators made the sounds and draw the icons")
+# Where the game finds its assets inside the page's packaged files.
+set(CROWDSLIDE_SOURCE_ASSETS "/assets")
+set(CROWDSLIDE_GENERATED_ASSETS "/generated")
