@@ -45,7 +45,16 @@ Module.dataFolder = {
   },
 };
 
-Module.frameDone = function () {
+// The stored files as text, for a look from the browser's console or a test.
+Module.readData = function (name) {
+  try {
+    return FS.readFile('/data/' + name, {encoding: 'utf8'});
+  } catch (e) {
+    return null;
+  }
+};
+
+Module.frameDone = function (clock) {
   var folder = Module.dataFolder;
   var now = folder.stamp();
   if (now !== folder.seen) {
@@ -53,5 +62,5 @@ Module.frameDone = function () {
     if (folder.busy) folder.again = true;
     else folder.save();
   }
-  if (Module.onFrame) Module.onFrame();
+  if (Module.onFrame) Module.onFrame(clock);
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/FrameDriver.h"
 
 namespace engine::platform {
@@ -11,7 +12,7 @@ namespace {
 
 // The page's hooks (web/index.html, web/pre.js).
 EM_JS(void, PageStopped, (const char* why), { if (Module.stopped) Module.stopped(UTF8ToString(why)); });
-EM_JS(void, PageFrameDone, (), { if (Module.frameDone) Module.frameDone(); });
+EM_JS(void, PageFrameDone, (double clock), { if (Module.frameDone) Module.frameDone(clock); });
 
 std::function<bool()>& Step() {
   static std::function<bool()> step;
@@ -33,8 +34,9 @@ void Frame() {
     Stop(e.what());
     return;
   }
-  // What the frame stored goes on to IndexedDB, and the page learns that a frame was drawn.
-  PageFrameDone();
+  // What the frame stored goes on to IndexedDB, and the page learns that a frame was drawn and
+  // how far the game's own clock (its frames' steps, unscaled) has gone.
+  PageFrameDone(Time::RealTimePrecise());
   if (!more) Stop("");
 }
 

@@ -1,0 +1,251 @@
+// The browser build played end to end in headless Chromium on a phone's screen with touch:
+//   node browser-test.js --dist build/web/dist --desktop build/debug/app/crowdslide
+// It serves the page itself, records the desktop bot's steering of the first level and plays it
+// back with a finger, then checks what the page stored in IndexedDB. Prints one line a case,
+// figures as JSON lines, and exits non-zero when a case fails.
+'use strict';
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const readline = require('readline');
+const puppeteer = require('puppeteer-core');
+const png = require('./png.js');
+
+const Phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const Screen = {width: 540, height: 960};  // the desktop's window, which the recording is in
+const NextColour = [0x3c, 0xcb, 0x5a];      // the win screen's button
+const RestartColour = [0xff, 0x5a, 0x4e];   // the fail screen's button
+
+function options() {
+  const o = {chromium: process.env.CHROMIUM || '/usr/bin/chromium'};
+  const argv = process.argv.slice(2);
+  for (let i = 0; i < argv.length; i += 2) o[argv[i].replace(/^--/, '')] = argv[i + 1];
+  if (!o.dist || !o.desktop) throw new Error('usage: browser-test.js --dist DIR --desktop CROWDSLIDE');
+  return o;
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function until(what, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`gave up after ${seconds} s waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+// python3's static server (web/serve.py) on a free port.
+async function serve(dist) {
+  const server = childProcess.spawn('python3', [path.join(__dirname, '../../web/serve.py'), dist, '0'],
+                                    {stdio: ['ignore', 'pipe', 'inherit']});
+  const line = await new Promise((resolve, reject) => {
+    readline.createInterface({input: server.stdout}).once('line', resolve);
+    server.once('exit', (code) => reject(new Error('the server stopped: ' + code)));
+  });
+  return {url: line.trim(), stop: () => server.kill()};
+}
+
+// The desktop bot's pointer events through the first level, as a finger would make them.
+function recordBot(desktop, work) {
+  const file = path.join(work, 'bot.jsonl');
+  const run = childProcess.spawnSync(desktop, ['--headless', '--seed', '1', '--autoplay', '--levels', '1', '--record',
+                                               file, '--data-dir', path.join(work, 'desktop-data')],
+                                     {encoding: 'utf8'});
+  if (run.status !== 0) throw new Error('the desktop bot failed: ' + run.stdout + run.stderr);
+  const lines = fs.readFileSync(file, 'utf8').trim().split('\n').map((l) => JSON.parse(l));
+  const header = lines.shift();
+  if (header.screen[0] !== Screen.width || header.screen[1] !== Screen.height) throw new Error('unexpected screen');
+  return lines;
+}
+
+// The recording's pixels (from the bottom of a 540x960 window) in page coordinates.
+const toPage = (e) => ({x: e.x / Screen.width * Phone.width, y: (Screen.height - e.y) / Screen.height * Phone.height});
+
+class Page {
+  constructor(page) {
+    this.page = page;
+    this.errors = [];
+    page.on('console', (m) => { if (m.type() === 'error') this.errors.push('console: ' + m.text()); });
+    page.on('pageerror', (e) => this.errors.push('page error: ' + e.message));
+    page.on('requestfailed', (r) => this.errors.push('request failed: ' + r.url()));
+    page.on('response', (r) => { if (r.status() >= 400) this.errors.push(`HTTP ${r.status()}: ${r.url()}`); });
+  }
+
+  static async open(context, url, viewport = Phone) {
+    const page = new Page(await context.newPage());
+    await page.page.setViewport(viewport);
+    await page.load(() => page.page.goto(url));
+    return page;
+  }
+
+  // Navigates and waits for the first drawn frame; its time after the start of navigation, in ms.
+  async load(navigate) {
+    await navigate();
+    await until('the first frame', () => this.page.evaluate(() => window.crowdslideFirstFrame), 60);
+    return this.page.evaluate(() => window.crowdslideFirstFrame);
+  }
+
+  clock() { return this.page.evaluate(() => window.crowdslideClock || 0); }
+  stored(name) { return this.page.evaluate((n) => window.Module.readData(n), name); }
+  async prefs() { return JSON.parse(await this.stored('prefs.json') || '{}'); }
+  async analytics() {
+    return ((await this.stored('analytics.jsonl')) || '').split('\n').filter(Boolean).map((l) => JSON.parse(l));
+  }
+  saved() { return until('the data to reach IndexedDB', () => this.page.evaluate(() => window.Module.dataFolder.idle()), 30); }
+  async picture() { return png.decode(Buffer.from(await this.page.screenshot({encoding: 'base64'}), 'base64')); }
+
+  async tap(x, y) {
+    await this.page.touchscreen.touchStart(x, y);
+    await this.page.touchscreen.touchEnd();
+  }
+
+  // Waits for a button of this colour on the screen and taps its middle.
+  async tapButton(what, colour, seconds) {
+    const at = await until(what, async () => {
+      const image = await this.picture();
+      let n = 0, sx = 0, sy = 0;
+      for (let y = 0; y < image.height; y += 3)
+        for (let x = 0; x < image.width; x += 3) {
+          const i = (y * image.width + x) * 4;
+          if (colour.every((c, k) => Math.abs(image.rgba[i + k] - c) < 12)) { ++n; sx += x; sy += y; }
+        }
+      // A button is a sizeable patch: some hundreds of samples at this resolution.
+      return n > 500 ? {x: sx / n / Phone.deviceScaleFactor, y: sy / n / Phone.deviceScaleFactor} : null;
+    }, seconds);
+    await this.tap(at.x, at.y);
+  }
+
+  // Plays pointer events by the game's clock: event frame f goes in (f - first) / 60 s after the
+  // first, however fast the browser draws.
+  async play(events) {
+    const start = await this.clock();
+    const first = events[0].frame;
+    let next = 0;
+    while (next < events.length) {
+      const now = (await this.clock()) - start;
+      let move = null;
+      for (; next < events.length && (events[next].frame - first) / 60 <= now; ++next) {
+        const e = events[next], p = toPage(e);
+        if (e.pointer === 'held') { move = p; continue; }
+        if (move) await this.page.touchscreen.touchMove(move.x, move.y);
+        move = null;
+        if (e.pointer === 'down') await this.page.touchscreen.touchStart(p.x, p.y);
+        else await this.page.touchscreen.touchEnd();
+      }
+      if (move) await this.page.touchscreen.touchMove(move.x, move.y);
+      await sleep(8);
+    }
+  }
+
+  expectNoErrors() {
+    if (this.errors.length) throw new Error('the page reported:\n  ' + this.errors.join('\n  '));
+  }
+}
+
+// The wallet's balance before anything is stored: its authored default.
+function startingCoins() {
+  const scene = JSON.parse(fs.readFileSync(path.join(__dirname, '../../assets/scene.json'), 'utf8'));
+  let coins;
+  JSON.stringify(scene, (key, value) => {
+    if (value && value.type === 'PlayerWallet') coins = value.defaultCoins;
+    return value;
+  });
+  if (typeof coins !== 'number') throw new Error('assets/scene.json: no PlayerWallet with defaultCoins');
+  return coins;
+}
+
+function distinctColours(image) {
+  const seen = new Set();
+  for (let i = 0; i < image.rgba.length; i += 4 * 97) seen.add((image.rgba[i] >> 4) << 8 | (image.rgba[i + 1] >> 4) << 4 | image.rgba[i + 2] >> 4);
+  return seen.size;
+}
+
+const cases = [];
+const test = (name, body) => cases.push({name, body});
+const figures = {};
+
+test('a tap starts, touch drags win the first level, the coins rise and a reload keeps them and the level',
+     async ({browser, url, bot}) => {
+  const context = await browser.createBrowserContext();
+  const page = await Page.open(context, url);
+  figures.firstFrameMs = Math.round(await page.page.evaluate(() => window.crowdslideFirstFrame));
+  if (distinctColours(await page.picture()) < 20) throw new Error('the first frame is nearly one colour');
+  const before = (await page.prefs()).CoinAmount ?? startingCoins();
+
+  await page.play(bot);
+  await page.tapButton('the win screen', NextColour, 60);
+  await until('the level to be completed', async () => (await page.analytics()).some((e) => e.status === 'complete'), 30);
+  const won = await page.prefs();
+  if (!(won.CoinAmount > before)) throw new Error(`the balance went from ${before} to ${won.CoinAmount}`);
+  if (won.CurrentLevelCount !== 1) throw new Error('the completed level is not stored: ' + JSON.stringify(won));
+  await page.saved();
+  page.expectNoErrors();
+
+  await page.load(() => page.page.reload());
+  const back = await page.prefs();
+  if (back.CoinAmount !== won.CoinAmount || back.CurrentLevelCount !== 1)
+    throw new Error(`after a reload: ${JSON.stringify(back)}, before it: ${JSON.stringify(won)}`);
+  await page.tap(Phone.width / 2, Phone.height / 2);
+  await until('the second level to start', async () => (await page.analytics()).some(
+    (e) => e.status === 'start' && e.progression === '2'), 30);
+  page.expectNoErrors();
+  await context.close();
+});
+
+test('a crowd steered into the side loses, and the restart button plays the level again', async ({browser, url}) => {
+  const context = await browser.createBrowserContext();
+  const page = await Page.open(context, url);
+  const middle = {x: Phone.width / 2, y: Phone.height * 0.65};
+  await page.tap(middle.x, middle.y);
+  await page.page.touchscreen.touchStart(middle.x, middle.y);
+  for (let i = 1; i <= 20; ++i) {
+    await page.page.touchscreen.touchMove(middle.x + i * (Phone.width * 0.3) / 20, middle.y);
+    await sleep(16);
+  }
+  await page.page.touchscreen.touchEnd();
+  await page.tapButton('the fail screen', RestartColour, 90);
+  await until('the restart', async () => (await page.analytics()).some((e) => e.status === 'fail'), 30);
+  await page.tap(middle.x, middle.y);
+  await until('the level to start again', async () => (await page.analytics()).filter(
+    (e) => e.status === 'start' && e.progression === '1').length === 2, 30);
+  page.expectNoErrors();
+  await context.close();
+});
+
+async function main() {
+  const o = options();
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'crowdslide-web-'));
+  let server = null, browser = null, failed = 0;
+  try {
+    const bot = recordBot(o.desktop, work);
+    server = await serve(o.dist);
+    const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    browser = await puppeteer.launch({executablePath: o.chromium, headless: true, args,
+                                      userDataDir: path.join(work, 'profile')});
+    for (const c of cases) {
+      const started = Date.now();
+      try {
+        await c.body({browser, url: server.url, bot, work, o});
+        console.log(`ok - ${c.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+      } catch (e) {
+        ++failed;
+        console.log(`not ok - ${c.name}\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
+      }
+    }
+    console.log(JSON.stringify({figures}));
+  } finally {
+    if (browser) await browser.close().catch(() => {});
+    if (server) server.stop();
+    fs.rmSync(work, {recursive: true, force: true});
+  }
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
