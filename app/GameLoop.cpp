@@ -107,6 +107,8 @@ bool GameLoop::Open() {
     bot_ = std::make_unique<AutoplayBot>(AutoplayBot::Settings{options_.levels, options_.checkLevels});
   // A screenshot without a frame count is of the first frame.
   frames_ = options_.frames < 0 && !options_.screenshot.empty() ? 1 : options_.frames;
+  // The first frame's step is the time from here, not the loading since the window opened.
+  if (window_) window_->FrameSeconds();
   return true;
 }
 

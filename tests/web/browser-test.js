@@ -77,6 +77,17 @@ class Page {
   static async open(context, url, viewport = Phone) {
     const page = new Page(await context.newPage());
     await page.page.setViewport(viewport);
+    // The time between the page's animation frames, which the game's frames are.
+    await page.page.evaluateOnNewDocument(() => {
+      window.frameIntervals = [];
+      let last = 0;
+      const tick = (now) => {
+        if (last && window.crowdslideFirstFrame) window.frameIntervals.push(now - last);
+        last = now;
+        requestAnimationFrame(tick);
+      };
+      requestAnimationFrame(tick);
+    });
     await page.load(() => page.page.goto(url));
     return page;
   }
@@ -157,6 +168,11 @@ function startingCoins() {
   return coins;
 }
 
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted.length ? sorted[Math.floor(sorted.length / 2)] : NaN;
+}
+
 function distinctColours(image) {
   const seen = new Set();
   for (let i = 0; i < image.rgba.length; i += 4 * 97) seen.add((image.rgba[i] >> 4) << 8 | (image.rgba[i + 1] >> 4) << 4 | image.rgba[i + 2] >> 4);
@@ -175,7 +191,9 @@ test('a tap starts, touch drags win the first level, the coins rise and a reload
   if (distinctColours(await page.picture()) < 20) throw new Error('the first frame is nearly one colour');
   const before = (await page.prefs()).CoinAmount ?? startingCoins();
 
+  await page.page.evaluate(() => { window.frameIntervals = []; });
   await page.play(bot);
+  figures.levelFrameMedianMs = +median(await page.page.evaluate(() => window.frameIntervals)).toFixed(1);
   await page.tapButton('the win screen', NextColour, 60);
   await until('the level to be completed', async () => (await page.analytics()).some((e) => e.status === 'complete'), 30);
   const won = await page.prefs();
@@ -213,6 +231,78 @@ test('a crowd steered into the side loses, and the restart button plays the leve
     (e) => e.status === 'start' && e.progression === '1').length === 2, 30);
   page.expectNoErrors();
   await context.close();
+});
+
+test('after one visit the service worker starts the game without a network', async ({browser, url}) => {
+  const context = await browser.createBrowserContext();
+  const page = await Page.open(context, url);
+  await until('the service worker to take the page', () => page.page.evaluate(
+    () => navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)), 60);
+  const manifest = await page.page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
+  if (manifest.display !== 'standalone' || !manifest.icons.some((i) => i.sizes === '512x512'))
+    throw new Error('the manifest does not make an installable app: ' + JSON.stringify(manifest));
+  await page.page.setOfflineMode(true);
+  page.errors = [];
+  await page.load(() => page.page.reload());
+  page.expectNoErrors();
+  await context.close();
+});
+
+test('without WebGL 2 the page says why in words and in the console', async ({browser, url}) => {
+  const context = await browser.createBrowserContext();
+  const page = new Page(await context.newPage());
+  await page.page.evaluateOnNewDocument(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+    };
+  });
+  await page.page.goto(url);
+  const text = await until('the failure text', () => page.page.evaluate(() => {
+    const box = document.getElementById('failure');
+    return getComputedStyle(box).display !== 'none' && box.innerText;
+  }), 30);
+  if (!/WebGL 2/.test(text)) throw new Error('the page shows: ' + text);
+  if (!page.errors.some((e) => /WebGL 2/.test(e))) throw new Error('the console has no reason: ' + page.errors);
+  await context.close();
+});
+
+// One renderer on two GL stacks: the first frame in the browser against the desktop's headless
+// picture of the same frame, at the same size and seed.
+test('the start screen in the browser matches the desktop picture of the same frame', async ({browser, url, o, work}) => {
+  const shot = path.join(work, 'desktop.png');
+  const run = childProcess.spawnSync(o.desktop, ['--headless', '--seed', '1', '--size', `${Screen.width}x${Screen.height}`,
+                                                 '--frames', '1', '--screenshot', shot,
+                                                 '--data-dir', path.join(work, 'desktop-picture')], {encoding: 'utf8'});
+  if (run.status !== 0) throw new Error('the desktop picture failed: ' + run.stdout + run.stderr);
+  const desktop = png.read(shot);
+  const context = await browser.createBrowserContext();
+  const page = await Page.open(context, url + '?args=' + encodeURIComponent('--seed 1 --frames 1'),
+                               {width: Screen.width, height: Screen.height, deviceScaleFactor: 1});
+  const web = await page.picture();
+  fs.writeFileSync(path.join(o.pictures || work, 'browser-start.png'),
+                   Buffer.from(await page.page.screenshot({encoding: 'base64'}), 'base64'));
+  page.expectNoErrors();
+  await context.close();
+  if (web.width !== desktop.width || web.height !== desktop.height)
+    throw new Error(`the browser drew ${web.width}x${web.height}, the desktop ${desktop.width}x${desktop.height}`);
+  // Rasterisers round edges and blends a little differently: a pixel may be off by a few levels,
+  // and an edge pixel may differ more, but only a sliver of the picture.
+  let off = 0, sum = 0;
+  for (let i = 0; i < web.rgba.length; i += 4) {
+    let worst = 0;
+    for (let k = 0; k < 3; ++k) {
+      const d = Math.abs(web.rgba[i + k] - desktop.rgba[i + k]);
+      sum += d;
+      worst = Math.max(worst, d);
+    }
+    if (worst > 24) ++off;
+  }
+  const pixels = web.width * web.height;
+  figures.pictureMeanDifference = +(sum / pixels / 3).toFixed(3);
+  figures.picturePixelsOff = +(off / pixels).toFixed(5);
+  if (off > pixels * 0.003 || sum / pixels / 3 > 1)
+    throw new Error(`${off} of ${pixels} pixels differ by more than 24 levels, the mean by ${(sum / pixels / 3).toFixed(2)}`);
 });
 
 async function main() {
