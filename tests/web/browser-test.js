@@ -27,13 +27,13 @@ function options() {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function until(what, test, seconds) {
+async function until(what, test, seconds, everyMs = 100) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
     const value = await test();
     if (value) return value;
     if (Date.now() > end) throw new Error(`gave up after ${seconds} s waiting for ${what}`);
-    await sleep(100);
+    await sleep(everyMs);
   }
 }
 
@@ -100,6 +100,12 @@ class Page {
   }
 
   clock() { return this.page.evaluate(() => window.crowdslideClock || 0); }
+  // Waits for the game to run a frame, so that what was sent before reaches it in a frame of its
+  // own: a press and a release in one frame are not a tap and a drag.
+  async nextFrame() {
+    const now = await this.clock();
+    await until('a frame', async () => (await this.clock()) > now, 30, 5);
+  }
   stored(name) { return this.page.evaluate((n) => window.Module.readData(n), name); }
   async prefs() { return JSON.parse(await this.stored('prefs.json') || '{}'); }
   async analytics() {
@@ -110,7 +116,9 @@ class Page {
 
   async tap(x, y) {
     await this.page.touchscreen.touchStart(x, y);
+    await this.nextFrame();
     await this.page.touchscreen.touchEnd();
+    await this.nextFrame();
   }
 
   // Waits for a button of this colour on the screen and taps its middle.
@@ -125,7 +133,7 @@ class Page {
         }
       // A button is a sizeable patch: some hundreds of samples at this resolution.
       return n > 500 ? {x: sx / n / Phone.deviceScaleFactor, y: sy / n / Phone.deviceScaleFactor} : null;
-    }, seconds);
+    }, seconds, 500);
     await this.tap(at.x, at.y);
   }
 
@@ -145,6 +153,7 @@ class Page {
         move = null;
         if (e.pointer === 'down') await this.page.touchscreen.touchStart(p.x, p.y);
         else await this.page.touchscreen.touchEnd();
+        await this.nextFrame();
       }
       if (move) await this.page.touchscreen.touchMove(move.x, move.y);
       await sleep(8);
@@ -219,9 +228,10 @@ test('a crowd steered into the side loses, and the restart button plays the leve
   const middle = {x: Phone.width / 2, y: Phone.height * 0.65};
   await page.tap(middle.x, middle.y);
   await page.page.touchscreen.touchStart(middle.x, middle.y);
-  for (let i = 1; i <= 20; ++i) {
-    await page.page.touchscreen.touchMove(middle.x + i * (Phone.width * 0.3) / 20, middle.y);
-    await sleep(16);
+  await page.nextFrame();
+  for (let i = 1; i <= 10; ++i) {
+    await page.page.touchscreen.touchMove(middle.x + i * (Phone.width * 0.3) / 10, middle.y);
+    await page.nextFrame();
   }
   await page.page.touchscreen.touchEnd();
   await page.tapButton('the fail screen', RestartColour, 90);
