@@ -6,6 +6,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/AutoplayBot.h"
 #include "app/CountTrace.h"
@@ -55,6 +56,10 @@ bool GameLoop::SavePicture(const std::string& path, int width, int height) {
   if (engine::render::WritePng(path, width, height, engine::render::Renderer::ReadPixels(width, height))) return true;
   engine::Log::Error("crowdslide: cannot write the screenshot " + path);
   return false;
+}
+
+std::pair<int, int> GameLoop::PictureSize() const {
+  return window_ ? std::pair{window_->DrawableWidth(), window_->DrawableHeight()} : std::pair{options_.width, options_.height};
 }
 
 bool GameLoop::Open() {
@@ -129,16 +134,19 @@ bool GameLoop::Step() {
   scene_->Step(dt);
   if (trace_) trace_->AfterStep(*scene_, frame_);
   const bool last = frames_ >= 0 && frame_ + 1 == frames_;
-  const int width = window_ ? window_->DrawableWidth() : options_.width;
-  const int height = window_ ? window_->DrawableHeight() : options_.height;
+  const auto [width, height] = PictureSize();
   if (renderer_ && (window_ || options_.printStats || last)) {
     if (headless_) headless_->Bind(width, height);
     renderer_->Render(*scene_, width, height);
-    drawn_ = true;
-    if (screenshotKey_ && SavePicture(ScreenshotName(data_), width, height))
-      engine::Log::Info("crowdslide: screenshot saved");
+    if (screenshotKey_) {
+      const std::string name = ScreenshotName(data_);
+      if (SavePicture(name, width, height)) engine::Log::Info("crowdslide: screenshot saved to " + name);
+    }
     screenshotKey_ = false;
-    if (last && !options_.screenshot.empty() && !SavePicture(options_.screenshot, width, height)) code_ = 1;
+    if (last && !options_.screenshot.empty()) {
+      if (!SavePicture(options_.screenshot, width, height)) code_ = 1;
+      screenshotDone_ = true;
+    }
   }
   if (window_) {
     window_->SwapBuffers();
@@ -150,11 +158,13 @@ bool GameLoop::Step() {
 
 int GameLoop::Finish() {
   if (!ready_) return code_;
-  if (!drawn_ && !options_.screenshot.empty() && renderer_) {
-    // No frame ran (--frames 0): the picture is of the scene as it was set up.
-    if (headless_) headless_->Bind(options_.width, options_.height);
-    renderer_->Render(*scene_, options_.width, options_.height);
-    if (!SavePicture(options_.screenshot, options_.width, options_.height)) code_ = 1;
+  if (!screenshotDone_ && !options_.screenshot.empty() && renderer_) {
+    // The run ended before the frame asked for (the bot finished, the window closed, --frames 0):
+    // the picture is of the scene as the last frame left it.
+    const auto [width, height] = PictureSize();
+    if (headless_) headless_->Bind(width, height);
+    renderer_->Render(*scene_, width, height);
+    if (!SavePicture(options_.screenshot, width, height)) code_ = 1;
   }
   if (bot_) code_ = std::max(code_, bot_->ExitCode());
   if (options_.printStats && renderer_) std::printf("%s\n", renderer_->Totals().ToJson().c_str());

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/Options.h"
 
@@ -43,6 +44,7 @@ class GameLoop {
  private:
   bool Open();
   bool SavePicture(const std::string& path, int width, int height);
+  std::pair<int, int> PictureSize() const;
 
   Options options_;
   std::filesystem::path data_;
@@ -58,7 +60,7 @@ class GameLoop {
   int frame_ = 0;
   int code_ = 0;
   bool ready_ = false;
-  bool drawn_ = false;
+  bool screenshotDone_ = false;
   bool screenshotKey_ = false;
 };
 

@@ -9,10 +9,11 @@
 
 namespace app {
 
-void StartLogging(const std::filesystem::path& dataFolder) {
+void StartLogging(const std::filesystem::path& dataFolder, bool verbose) {
   using engine::Log;
   using engine::LogLevel;
-  Log::AddSink([](LogLevel level, std::string_view text) {
+  Log::AddSink([verbose](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Info && !verbose) return;
     std::fprintf(stderr, "[%s] %.*s\n", engine::LogLevelName(level), static_cast<int>(text.size()), text.data());
   });
   std::shared_ptr<std::FILE> file(std::fopen((dataFolder / "log.txt").c_str(), "a"), [](std::FILE* f) {

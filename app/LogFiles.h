@@ -3,7 +3,8 @@
 
 namespace app {
 
-// Sends the log to stderr and appends it to log.txt in the data folder.
-void StartLogging(const std::filesystem::path& dataFolder);
+// Appends every log line to log.txt in the data folder; stderr gets the warnings and errors, and
+// the information lines too when `verbose`.
+void StartLogging(const std::filesystem::path& dataFolder, bool verbose);
 
 }  // namespace app

@@ -73,6 +73,8 @@ const std::vector<Spec>& Specs() {
          if (v != "refresh") throw UsageError{"--author knows only \"refresh\", got \"" + v + "\""};
          o.author = v;
        }},
+      {"--verbose", nullptr, "show every log line on the terminal, not only warnings and errors (log.txt has them all)",
+       [](Options& o, auto&) { o.verbose = true; }},
       {"--export-schema", "DIR", "write a JSON Schema for every data type into DIR and exit",
        [](Options& o, auto& v) { o.exportSchema = v; }},
   };

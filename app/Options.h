@@ -17,6 +17,7 @@ struct Options {
   bool checkLevels = false;
   bool resetProgress = false;
   bool traceCounts = false;
+  bool verbose = false;  // information lines on the terminal too
   int levels = 1;  // with --autoplay
   std::string assets;  // empty: the source tree's or the installed assets folder
   std::string dataDir;  // empty: the user's data folder

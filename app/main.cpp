@@ -26,16 +26,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FindAssets(const app::Options& o, const char* argv0) {
+fs::path FindAssets(const app::Options& o) {
   if (!o.assets.empty()) return o.assets;
-  // An installed game has its assets beside its prefix; a build runs on the source tree's.
+  // An installed or unpacked game has its assets beside its own prefix, whatever that prefix is and
+  // however it was started (a PATH lookup leaves argv[0] without a folder); a build runs on the
+  // source tree's, which exists only on the machine that built it.
   std::error_code ec;
-  const fs::path exe = fs::canonical(fs::path(argv0), ec);
-  if (!ec) {
-    const fs::path installed = exe.parent_path().parent_path() / "share" / "crowdslide" / "assets";
-    if (fs::is_directory(installed)) return installed;
-  }
-  return CROWDSLIDE_SOURCE_ASSETS;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  const fs::path installed = exe.parent_path().parent_path() / "share" / "crowdslide" / "assets";
+  if (!exe.empty() && fs::is_directory(installed, ec)) return installed;
+  if (fs::is_directory(CROWDSLIDE_SOURCE_ASSETS, ec) || exe.empty()) return CROWDSLIDE_SOURCE_ASSETS;
+  return installed;  // named in the error, as the folder an installed game looks for
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
   if (!options.exportSchema.empty())
     return engine::data::ExportSchemas(engine::data::Registry::Global(), options.exportSchema) ? 0 : 1;
 
-  const fs::path assets = FindAssets(options, argv[0]);
+  const fs::path assets = FindAssets(options);
   if (!fs::is_directory(assets)) {
     std::fprintf(stderr, "crowdslide: assets folder not found: %s (use --assets DIR)\n", assets.c_str());
     return 1;
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "crowdslide: cannot create the data folder %s\n", data.c_str());
     return 1;
   }
-  app::StartLogging(data);
+  app::StartLogging(data, options.verbose);
   engine::data::Assets::SetRoot(assets);
   // Run from the source tree, the sounds synthesised by the build sit in the build's own folder.
   if (fs::equivalent(assets, CROWDSLIDE_SOURCE_ASSETS, ec) && fs::is_directory(CROWDSLIDE_GENERATED_ASSETS))
@@ -97,6 +98,11 @@ int main(int argc, char** argv) {
     const int code = app::RunGame(options, data);
     engine::Prefs::Close();
     if (options.checkLevels) fs::remove_all(data, ec);
+    // A run that plays by itself is judged by what it leaves: coins only in memory are lost.
+    if (code == 0 && (options.autoplay || options.checkLevels) && engine::Prefs::WriteFailing()) {
+      engine::Log::Error("crowdslide: the settings could not be stored");
+      return 1;
+    }
     return code;
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("crowdslide: ") + e.what());

@@ -19,8 +19,12 @@ set(CPACK_PACKAGE_VENDOR "Crowd Slide developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "One-finger 3D crowd-runner game")
 set(CPACK_PACKAGE_CONTACT "Crowd Slide developers <crowdslide@users.noreply.github.com>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The libraries come from dpkg-shlibdeps; Mesa's drivers (loaded at run time for drawing, headless
+# through EGL too) and the font (opened by path) are not linked, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, fonts-dejavu-core")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackagingTools.cmake")
 include(CPack)

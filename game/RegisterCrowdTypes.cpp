@@ -7,6 +7,7 @@
 #include "Game/Obstacles/ObstacleTrampoline.h"
 #include "Game/Player/CameraMovement.h"
 #include "Game/Player/Player.h"
+#include "Game/Player/CrowdCountPlacement.h"
 #include "Game/Player/PlayerCrowdHandler.h"
 #include "Game/Player/PlayerFollowerSideMotion.h"
 #include "Game/Player/PlayerSplineFollowers.h"
@@ -45,6 +46,7 @@ void RegisterCrowdTypes(engine::data::Registry& registry) {
   registry.Component<Player::PlayerFollowerSideMotion>("PlayerFollowerSideMotion",
                                                        &Player::PlayerFollowerSideMotion::Reflect);
   registry.Component<Player::PlayerCrowdHandler>("PlayerCrowdHandler", &Player::PlayerCrowdHandler::Reflect);
+  registry.Component<Player::CrowdCountPlacement>("CrowdCountPlacement", &Player::CrowdCountPlacement::Reflect);
   registry.Component<Player::PlayerSplineFollowers>("PlayerSplineFollowers", &Player::PlayerSplineFollowers::Reflect);
   registry.Component<Player::Player>("Player", &Player::Player::Reflect);
   registry.Component<Player::CameraMovement>("CameraMovement", &Player::CameraMovement::Reflect);

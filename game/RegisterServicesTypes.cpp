@@ -9,6 +9,9 @@
 #include "UI/CoinsCountViewer.h"
 #include "UI/CountUpCoinStream.h"
 #include "UI/FinishCoinsCounter.h"
+#include "UI/LevelProgressFeed.h"
+#include "UI/MuteButton.h"
+#include "UI/PauseOverlay.h"
 #include "engine/data/Registry.h"
 
 namespace game {
@@ -25,6 +28,9 @@ void RegisterServicesTypes(engine::data::Registry& registry) {
   registry.Component<UI::CoinAnimator>("CoinAnimator", &UI::CoinAnimator::Reflect);
   registry.Component<UI::FinishCoinsCounter>("FinishCoinsCounter", &UI::FinishCoinsCounter::Reflect);
   registry.Component<UI::CountUpCoinStream>("CountUpCoinStream", &UI::CountUpCoinStream::Reflect);
+  registry.Component<UI::LevelProgressFeed>("LevelProgressFeed", &UI::LevelProgressFeed::Reflect);
+  registry.Component<UI::MuteButton>("MuteButton", &UI::MuteButton::Reflect);
+  registry.Component<UI::PauseOverlay>("PauseOverlay", &UI::PauseOverlay::Reflect);
 }
 
 }  // namespace game

@@ -105,7 +105,7 @@ bool ReadWav(std::string_view bytes, WavSound& sound, std::string& why) {
       const size_t sampleBytes = static_cast<size_t>(format->bits / 8);
       const size_t frameBytes = sampleBytes * static_cast<size_t>(format->channels);
       const size_t frames = chunk.size() / frameBytes;
-      if (frames == 0) return Fail(why, "the data chunk holds no sound");
+      if (frames == 0) return Fail(why, "the file holds no sound");
       const int kept = std::min(format->channels, 2);
       std::vector<std::int16_t> samples;
       samples.reserve(frames * static_cast<size_t>(kept));

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "engine/core/Errors.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -69,12 +71,27 @@ Prefs::State& Prefs::S() {
 const fs::path& Prefs::FilePath() { return S().file; }
 
 bool Prefs::Load(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (!fs::exists(status)) return false;
+  // A folder, a pipe or a device in its place would block or never end.
+  if (!fs::is_regular_file(status)) throw Error(file.string() + ": not a regular file");
+  const auto size = fs::file_size(file, ec);
+  if (ec) throw Error(file.string() + ": cannot read: " + ec.message());
+  if (size > MaxFileBytes)
+    throw Error(file.string() + ": " + std::to_string(size) + " bytes, more than the " +
+                std::to_string(MaxFileBytes) + " stored settings may take");
   std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
+  if (!in) throw Error(file.string() + ": cannot read: " + std::strerror(errno));
   std::stringstream buffer;
   buffer << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(buffer.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) throw Error(file.string() + ": not a JSON object");
+  nlohmann::json j;
+  try {
+    j = JsonText::Parse(buffer.str());
+  } catch (const std::exception& e) {
+    throw Error(file.string() + ": not a JSON object:" + JsonText::Describe(e));
+  }
+  if (!j.is_object()) throw Error(file.string() + ": not a JSON object");
   std::map<std::string, Value> values;
   for (auto& [key, v] : j.items()) {
     if (auto i = AsInt(v))
@@ -82,10 +99,27 @@ bool Prefs::Load(const fs::path& file) {
     else if (v.is_string())
       values[key] = v.get<std::string>();
     else
-      throw Error(file.string() + ": /" + key + ": expected a 32-bit integer or a string, got " + v.dump());
+      throw Error(file.string() + ": /" + key + ": expected a 32-bit integer or a string, got " +
+                  JsonText::Excerpt(v, 60));
   }
   S().values = std::move(values);
   return true;
+}
+
+// Moves a file that cannot be read to "<file>.corrupt", first shifting earlier ones to
+// ".corrupt.1" and up, so each stays for a look until KeptCorrupt newer ones followed it.
+void Prefs::KeepAside(const fs::path& broken) {
+  const fs::path newest = WithSuffix(broken, ".corrupt");
+  const auto numbered = [&](int n) { return n == 0 ? newest : WithSuffix(newest, ("." + std::to_string(n)).c_str()); };
+  std::error_code ec;
+  fs::remove_all(numbered(KeptCorrupt - 1), ec);
+  for (int n = KeptCorrupt - 2; n >= 0; --n)
+    if (fs::exists(fs::symlink_status(numbered(n), ec))) fs::rename(numbered(n), numbered(n + 1), ec);
+  fs::rename(broken, newest, ec);
+  if (ec)
+    Log::Error("cannot keep " + broken.string() + " aside as " + newest.string() + ": " + ec.message());
+  else
+    Log::Info("kept aside as " + newest.string());
 }
 
 void Prefs::Open(const fs::path& directory) {
@@ -100,17 +134,17 @@ void Prefs::Open(const fs::path& directory) {
   try {
     Load(s.file);
   } catch (const std::exception& e) {
-    const fs::path corrupt = WithSuffix(s.file, ".corrupt");
-    fs::rename(s.file, corrupt, ec);
-    Log::Error(std::string("stored settings unreadable (") + e.what() + "); kept aside as " +
-               corrupt.string());
+    Log::Error(std::string("stored settings unreadable (") + e.what() + ")");
+    KeepAside(s.file);
     s.values.clear();
+    const fs::path bak = WithSuffix(s.file, ".bak");
     try {
-      if (Load(WithSuffix(s.file, ".bak")))
-        Log::Info("stored settings restored from " + WithSuffix(s.file, ".bak").string());
+      if (Load(bak)) Log::Info("stored settings restored from " + bak.string());
     } catch (const std::exception& e2) {
       Log::Error(std::string("backup of the stored settings unreadable too (") + e2.what() +
                  "); starting with none");
+      // Kept aside as well, or the next write would put a backup over it.
+      KeepAside(bak);
       s.values.clear();
     }
     s.dirty = true;  // write a good file back at once
@@ -119,7 +153,9 @@ void Prefs::Open(const fs::path& directory) {
 
 void Prefs::Close() {
   Flush();
+  const bool failing = S().failing;
   S() = State{};
+  S().failing = failing;  // still known after the end of a run
 }
 
 bool Prefs::HasKey(const std::string& key) { return S().values.count(key) != 0; }
@@ -159,6 +195,18 @@ void Prefs::DeleteAll() {
 
 bool Prefs::Dirty() { return S().dirty; }
 
+bool Prefs::WriteFailing() { return S().failing; }
+
+void Prefs::Report(const std::string& failure) {
+  State& s = S();
+  const auto now = std::chrono::steady_clock::now();
+  // A failure that stays (a full disk) is said once a minute, not once a frame.
+  auto [it, fresh] = s.reported.try_emplace(failure, now);
+  if (!fresh && now - it->second < std::chrono::minutes(1)) return;
+  it->second = now;
+  Log::Error(failure);
+}
+
 void Prefs::Flush() {
   State& s = S();
   if (!s.dirty) return;
@@ -174,21 +222,37 @@ void Prefs::Flush() {
   try {
     WriteAll(tmp, text);
     std::error_code ec;
-    if (fs::exists(s.file, ec)) {
-      // The previous file becomes the backup through a second name, so the real name always
-      // holds a complete file.
-      const fs::path bak = WithSuffix(s.file, ".bak");
-      const fs::path bakTmp = WithSuffix(s.file, ".bak.tmp");
-      fs::remove(bakTmp, ec);
-      if (::link(s.file.c_str(), bakTmp.c_str()) == 0) fs::rename(bakTmp, bak, ec);
-      else fs::copy_file(s.file, bak, fs::copy_options::overwrite_existing, ec);
-    }
+    if (fs::exists(s.file, ec)) KeepBackup();
     fs::rename(tmp, s.file);
     SyncPath(s.directory, true);
   } catch (const std::exception& e) {
-    s.dirty = true;  // try again at the end of the next frame
-    Log::Error(std::string("cannot store settings: ") + e.what());
+    std::error_code ec;
+    fs::remove(tmp, ec);  // a half-written copy only takes room; the real file is untouched
+    s.dirty = true;       // try again at the end of the next frame
+    if (!s.failing) s.reported.clear();
+    s.failing = true;
+    Report(std::string("cannot store settings: ") + e.what());
+    return;
   }
+  if (s.failing) Log::Info("settings stored again in " + s.file.string());
+  s.failing = false;
+}
+
+// The file before this write becomes the backup through a second name, so the real name always
+// holds a complete file. A backup that cannot be made is reported but does not stop the write.
+void Prefs::KeepBackup() {
+  State& s = S();
+  const fs::path bak = WithSuffix(s.file, ".bak");
+  const fs::path bakTmp = WithSuffix(s.file, ".bak.tmp");
+  std::error_code ec;
+  fs::remove(bakTmp, ec);
+  if (::link(s.file.c_str(), bakTmp.c_str()) == 0) {
+    fs::rename(bakTmp, bak, ec);
+    if (ec) fs::remove(bakTmp);
+  } else {
+    fs::copy_file(s.file, bak, fs::copy_options::overwrite_existing, ec);
+  }
+  if (ec) Report("cannot keep the backup " + bak.string() + ": " + ec.message());
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -10,11 +12,15 @@ namespace engine {
 // The stored settings: integers and strings by key, kept in memory and written to one JSON
 // file. Changes reach the disk at the end of the frame through a temporary file, fsync and
 // rename, so a crash leaves the old or the new file, never a broken one; the file before the
-// last write is kept as ".bak". A file that cannot be parsed is moved aside as ".corrupt",
-// reported, and the store falls back to ".bak", else to empty.
+// last write is kept as ".bak". A file that cannot be read is moved aside as ".corrupt" (the
+// few before it as ".corrupt.1" and up), reported, and the store falls back to ".bak", else to
+// empty. A write that fails keeps the old file, is retried every frame and reported once per
+// distinct failure (again after a minute).
 class Prefs {
  public:
   static constexpr const char* FileName = "prefs.json";
+  static constexpr std::uintmax_t MaxFileBytes = 1u << 20;  // a few keys take a few hundred bytes
+  static constexpr int KeptCorrupt = 4;                      // unreadable files kept for a look
 
   // Opens the store in `directory` (created when missing); an empty path keeps it in memory.
   static void Open(const std::filesystem::path& directory);
@@ -32,6 +38,8 @@ class Prefs {
   // Writes pending changes now (the engine calls it at the end of every frame).
   static void Flush();
   static bool Dirty();
+  // Whether the latest write failed, so changes are in memory only; still known after Close.
+  static bool WriteFailing();
 
  private:
   using Value = std::variant<int, std::string>;
@@ -40,8 +48,13 @@ class Prefs {
     std::filesystem::path file;
     std::map<std::string, Value> values;
     bool dirty = false;
+    bool failing = false;
+    std::map<std::string, std::chrono::steady_clock::time_point> reported;  // failures said, and when
   };
   static bool Load(const std::filesystem::path& file);
+  static void KeepAside(const std::filesystem::path& broken);
+  static void KeepBackup();
+  static void Report(const std::string& failure);
   static State& S();
 };
 

@@ -214,6 +214,13 @@ const Template* Assets::LoadTemplateFor(std::string_view relativePath, std::stri
     why = Leaves(relativePath);
     return nullptr;
   }
+  // Each template being loaded holds the stack of the one it copies; not cached, since the same
+  // file may be fine when reached by a shorter chain.
+  if (Db().loading.size() >= MaxTemplateChain && !Db().templates.count(*key)) {
+    why = "templates inside one another more than " + std::to_string(MaxTemplateChain) + " files deep: " +
+          InstanceChain(DisplayFile(*key));
+    return nullptr;
+  }
   auto [it, fresh] = Db().templates.try_emplace(*key);
   Entry<Template>& entry = it->second;
   if (fresh) {
@@ -238,6 +245,12 @@ std::string Assets::LoadingChain(const Template& loading) {
   for (auto it = std::find(stack.begin(), stack.end(), &loading); it != stack.end(); ++it)
     chain += (*it)->FileName() + " -> ";
   return chain + loading.FileName();
+}
+
+std::string Assets::InstanceChain(const std::string& instancedFile) {
+  std::string chain;
+  for (const Template* t : Db().loading) chain += t->FileName() + " -> ";
+  return chain + instancedFile;
 }
 
 void Assets::ReportWrongType(const Asset& asset, const std::type_info& wanted) {

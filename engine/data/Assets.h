@@ -18,6 +18,9 @@ namespace engine::data {
 // keeps its default and the fault is logged.
 class Assets {
  public:
+  // Templates copied into one another reach at most this many files deep.
+  static constexpr size_t MaxTemplateChain = 64;
+
   // Starts afresh with one folder; the search roots added before are forgotten.
   static void SetRoot(std::filesystem::path assetsFolder);
   static const std::filesystem::path& Root();
@@ -54,6 +57,9 @@ class Assets {
   static const Template* LoadTemplateFor(std::string_view relativePath, std::string& why);
   // "assets/a.json -> assets/b.json -> assets/a.json" for a template still being loaded.
   static std::string LoadingChain(const Template& loading);
+  // "assets/a.json -> assets/b.json -> assets/c.json": every template being loaded, outermost
+  // first, then the file of a template copied into the innermost.
+  static std::string InstanceChain(const std::string& instancedFile);
 };
 
 }  // namespace engine::data

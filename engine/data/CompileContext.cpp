@@ -1,5 +1,6 @@
 #include "engine/data/CompileContext.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 
@@ -15,9 +16,7 @@ void CompileContext::Fail(std::string_view message) {
 }
 
 void CompileContext::Expected(std::string_view what, const nlohmann::json& got) {
-  std::string text = got.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (text.size() > 60) text = text.substr(0, 57) + "...";
-  Fail("expected " + std::string(what) + ", got " + text);
+  Fail("expected " + std::string(what) + ", got " + JsonText::Excerpt(got, 60));
 }
 
 std::string CompileContext::Pointer() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,7 +13,11 @@ struct JsonFile {
   std::optional<nlohmann::json> json;  // empty when it is not well-formed JSON (logged)
 };
 
-// Reads and parses a file; malformed JSON is logged with its line and column under `displayName`.
+// The largest data file read: the game's own are a few KB.
+constexpr std::uintmax_t MaxJsonFileBytes = 16u << 20;
+
+// Reads and parses a file; malformed JSON is logged with its line and column under `displayName`,
+// as are values nested too deep (see JsonText) and a file larger than MaxJsonFileBytes.
 JsonFile ReadJsonFile(const std::filesystem::path& file, const std::string& displayName);
 
 }  // namespace engine::data

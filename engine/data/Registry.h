@@ -26,15 +26,28 @@ class TypeBuilder {
  public:
   TypeBuilder(Registry& registry, TypeInfo& info) : registry_(registry), info_(info) {}
 
-  // A member of T (or of one of its bases), authored under `name`.
+  // Says what is wrong with an authored value of type V, or nothing when it is fine.
+  template <class V>
+  using Fault = std::string (*)(const V&);
+
+  // A member of T (or of one of its bases), authored under `name`. A value that `fault` finds
+  // wrong is refused at load, reported at the field like a value of the wrong type.
   template <class M, class Owner>
-  TypeBuilder& Field(std::string name, M Owner::*member, FieldOptions options = {}) {
+  TypeBuilder& Field(std::string name, M Owner::*member, FieldOptions options = {},
+                     Fault<std::type_identity_t<M>> fault = nullptr) {
     static_assert(std::is_base_of_v<Owner, T>, "the member belongs to another type");
     FieldInfo& f = NewField(std::move(name), std::move(options));
     Codec<M>::Describe(f, registry_);
-    f.compile = [member](const nlohmann::json& j, CompileContext& ctx) -> std::optional<FieldWriter> {
+    f.compile = [member, fault](const nlohmann::json& j, CompileContext& ctx) -> std::optional<FieldWriter> {
       auto value = Codec<M>::Compile(j, ctx);
       if (!value) return std::nullopt;
+      // A value that refers to objects is only known per copy; the checked ones are plain.
+      if (fault && !value->resolve) {
+        if (const std::string why = fault(value->fixed); !why.empty()) {
+          ctx.Fail(why);
+          return std::nullopt;
+        }
+      }
       const bool scoped = static_cast<bool>(value->resolve);
       return FieldWriter{[member, v = std::move(*value)](void* self, const BuildScope& scope) {
                            v.WriteTo(static_cast<T*>(self)->*member, scope);

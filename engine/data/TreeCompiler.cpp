@@ -56,17 +56,37 @@ std::optional<std::string> TreeCompiler::ReadName(const json& json, bool require
   return std::nullopt;
 }
 
+bool TreeCompiler::Fits(size_t count, const std::string& through) {
+  if (!overBudget_ && tree_.nodes.size() + count <= MaxObjects) return true;
+  if (!overBudget_)
+    ctx_.Fail("the file expands to more than " + std::to_string(MaxObjects) + " objects" +
+              (through.empty() ? "" : " (templates: " + through + ")"));
+  overBudget_ = true;
+  return false;
+}
+
 void TreeCompiler::AddObject(const json& json, int parent) {
   if (!json.is_object()) {
     ctx_.Expected("an object", json);
     return;
   }
+  if (nesting_ >= MaxNesting) {
+    ctx_.Fail("objects nested deeper than " + std::to_string(MaxNesting) + " levels");
+    LeaveOut(parent);
+    return;
+  }
+  ++nesting_;
+  struct Leave {
+    int& nesting;
+    ~Leave() { --nesting; }
+  } leave{nesting_};
   if (json.contains("template")) {
     AddInstance(json, parent);
     return;
   }
   const bool keysOk = CheckKeys(json, {"name", "active", "position", "rotation", "scale", "components", "children"});
   const auto name = ReadName(json, true);
+  if (!Fits(1, "")) return;
   const int node = NewNode(name.value_or(""), parent);
   if (!keysOk || !name) LeaveOut(node);
   ReadPlacement(json, node);
@@ -104,9 +124,10 @@ void TreeCompiler::AddInstance(const json& json, int parent) {
   }
   const auto name = ReadName(json, false);
   const int base = static_cast<int>(tree_.nodes.size());
+  if (nested && !Fits(nested->Tree().nodes.size(), Assets::InstanceChain(nested->FileName()))) return;
   if (!nested) {
     // Kept, left out, so that references to it read as empty instead of failing too.
-    LeaveOut(NewNode(name.value_or(""), parent));
+    if (Fits(1, "")) LeaveOut(NewNode(name.value_or(""), parent));
     return;
   }
   for (CompiledNode node : nested->Tree().nodes) {
@@ -196,6 +217,13 @@ void TreeCompiler::AddComponents(const json& json, int node) {
     LeaveOut(node);
     return;
   }
+  const size_t held = tree_.nodes[static_cast<size_t>(node)].components.size() + components->size();
+  if (held > MaxComponents) {
+    ctx_.Fail(std::to_string(held) + " components on one object, more than the " + std::to_string(MaxComponents) +
+              " it may hold");
+    LeaveOut(node);
+    return;
+  }
   for (size_t i = 0; i < components->size(); ++i) {
     auto item = ctx_.Enter(i);
     const nlohmann::json& c = (*components)[i];
@@ -237,6 +265,9 @@ void TreeCompiler::AddComponents(const json& json, int node) {
 }
 
 ObjectTree TreeCompiler::Finish() {
+  if (overBudget_)
+    for (CompiledNode& node : tree_.nodes)
+      if (node.parent < 0) node.leftOut = true;
   for (const Pending& p : pending_) {
     ctx_.MoveTo(p.location);
     CompiledComponent& component =

@@ -23,6 +23,13 @@ class TreeCompiler final : public ObjectScope {
   // A template has one root and its paths start below it ("" or "." is the root); a scene file
   // has several roots and its paths start with a root's name.
   enum class Roots { One, Many };
+  // Limits that keep a file from taking the memory, the stack or the frame: the objects one
+  // file expands to with every template copied in, the depth of objects inside one another,
+  // and the components of one object (every collider of an object meets every other volume).
+  static constexpr size_t MaxObjects = 100000;
+  static constexpr int MaxNesting = 128;
+  static constexpr size_t MaxComponents = 64;
+
   TreeCompiler(const Registry& types, std::string fileName, Roots roots);
 
   // One root object, found at `location` of the file; `json` must outlive Finish.
@@ -51,6 +58,8 @@ class TreeCompiler final : public ObjectScope {
   void AddInstance(const nlohmann::json& json, int parent);
   void AddOverrides(const nlohmann::json& overrides, int instance);
   int NewNode(std::string name, int parent);
+  // Whether `count` more objects fit the file's budget; `through` names how they come in.
+  bool Fits(size_t count, const std::string& through);
   std::optional<std::string> ReadName(const nlohmann::json& json, bool required);
   void ReadPlacement(const nlohmann::json& json, int node);
   void AddComponents(const nlohmann::json& json, int node);
@@ -64,6 +73,8 @@ class TreeCompiler final : public ObjectScope {
   Roots roots_;
   ObjectTree tree_;
   std::vector<Pending> pending_;
+  int nesting_ = 0;
+  bool overBudget_ = false;  // said once; the whole file is left out
 };
 
 }  // namespace engine::data

@@ -3,8 +3,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/FloatText.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/CompileContext.h"
@@ -16,6 +18,19 @@ using nlohmann::json;
 
 constexpr const char* ColourFormats = R"(a colour: [r, g, b], [r, g, b, a] or "#RRGGBB", "#RRGGBBAA")";
 
+// A JSON number as a float; nullopt for anything else, and for a number beyond a float's range,
+// whose conversion would be undefined.
+std::optional<float> FloatOf(const json& j) {
+  if (!j.is_number()) return std::nullopt;
+  const double v = j.get<double>();
+  if (!(std::abs(v) <= std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(v);
+}
+
+void OutOfRange(const json& j, std::string_view range, CompileContext& ctx) {
+  ctx.Fail(JsonText::Excerpt(j, 60) + " is out of range: " + std::string(range));
+}
+
 // Floats of a fixed-size array of numbers; nullopt (logged) otherwise.
 template <int N>
 std::optional<std::array<float, N>> ReadNumbers(const json& j, CompileContext& ctx, std::string_view what) {
@@ -26,12 +41,11 @@ std::optional<std::array<float, N>> ReadNumbers(const json& j, CompileContext& c
     return std::nullopt;
   }
   std::array<float, N> out{};
-  for (int i = 0; i < N; ++i) {
-    out[i] = j[i].get<float>();
-    if (!std::isfinite(out[i])) {
-      ctx.Expected(what, j);
-      return std::nullopt;
-    }
+  for (size_t i = 0; i < static_cast<size_t>(N); ++i) {
+    auto at = ctx.Enter(i);
+    const auto v = ReadFloat(j[i], ctx);
+    if (!v) return std::nullopt;
+    out[i] = *v;
   }
   return out;
 }
@@ -131,16 +145,16 @@ std::optional<int> ReadInt(const json& j, CompileContext& ctx) {
     ctx.Expected("an integer", j);
     return std::nullopt;
   }
-  ctx.Expected("a 32-bit integer", j);
+  OutOfRange(j, "a 32-bit integer lies within -2147483648 and 2147483647", ctx);
   return std::nullopt;
 }
 
 std::optional<float> ReadFloat(const json& j, CompileContext& ctx) {
-  if (j.is_number()) {
-    const float v = j.get<float>();
-    if (std::isfinite(v)) return v;
-  }
-  ctx.Expected("a number", j);
+  if (auto v = FloatOf(j)) return v;
+  if (j.is_number())
+    OutOfRange(j, "a number here lies within -3.4e+38 and 3.4e+38", ctx);
+  else
+    ctx.Expected("a number", j);
   return std::nullopt;
 }
 
@@ -175,9 +189,9 @@ std::optional<Color> ReadColor(const json& j, CompileContext& ctx) {
     float c[4] = {1, 1, 1, 1};
     bool ok = true;
     for (size_t i = 0; i < j.size() && ok; ++i) {
-      ok = j[i].is_number();
-      if (ok) c[i] = j[i].get<float>();
-      ok = ok && std::isfinite(c[i]);
+      const auto v = FloatOf(j[i]);
+      ok = v.has_value();
+      if (ok) c[i] = *v;
     }
     if (ok) return Color(c[0], c[1], c[2], c[3]);
   }
@@ -200,16 +214,21 @@ std::optional<math::Curve> ReadCurve(const json& j, CompileContext& ctx) {
   for (size_t i = 0; i < j.size(); ++i) {
     auto nested = ctx.Enter(i);
     const json& k = j[i];
+    std::array<float, 4> v{};
     bool ok = k.is_array() && (k.size() == 2 || k.size() == 4);
-    for (size_t n = 0; ok && n < k.size(); ++n) ok = k[n].is_number() && std::isfinite(k[n].get<float>());
+    for (size_t n = 0; ok && n < k.size(); ++n) {
+      const auto number = FloatOf(k[n]);
+      ok = number.has_value();
+      if (ok) v[n] = *number;
+    }
     if (!ok) {
       ctx.Expected("a curve key [time, value] or [time, value, inTangent, outTangent]", k);
       return std::nullopt;
     }
-    math::CurveKey key{k[0].get<float>(), k[1].get<float>()};
+    math::CurveKey key{v[0], v[1]};
     if (k.size() == 4) {
-      key.inTangent = k[2].get<float>();
-      key.outTangent = k[3].get<float>();
+      key.inTangent = v[2];
+      key.outTangent = v[3];
     }
     keys.push_back(key);
   }
@@ -225,14 +244,15 @@ std::optional<math::Gradient> ReadGradient(const json& j, CompileContext& ctx) {
   for (size_t i = 0; i < j.size(); ++i) {
     auto nested = ctx.Enter(i);
     const json& k = j[i];
-    if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !std::isfinite(k[0].get<float>())) {
+    const auto time = k.is_array() && k.size() == 2 ? FloatOf(k[0]) : std::nullopt;
+    if (!time) {
       ctx.Expected("a gradient key [time, colour]", k);
       return std::nullopt;
     }
     auto inner = ctx.Enter(1);
     auto colour = ReadColor(k[1], ctx);
     if (!colour) return std::nullopt;
-    keys.push_back({k[0].get<float>(), *colour});
+    keys.push_back({*time, *colour});
   }
   return math::Gradient(std::move(keys));
 }

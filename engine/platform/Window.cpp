@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/SurfaceSize.h"
 
 namespace engine::platform {
 
@@ -18,11 +19,21 @@ struct Window::Impl {
   bool pointerFromTouch = false;
   SDL_FingerID finger = 0;
   bool fingerDown = false;
+  int drawableWidth = 1, drawableHeight = 1;
+
+  // Read from the GL surface itself where it can be: SDL's figure is only as new as the last size
+  // event, and no event comes when a request to change the size is silently not granted.
+  void ReadDrawableSize() {
+    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+    CurrentSurfaceSize(drawableWidth, drawableHeight);
+  }
 };
 
 Window::Window(const Settings& settings) : impl_(std::make_unique<Impl>()) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  // EGL under X11 as elsewhere, so that the surface's own size can be asked for.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw Error(SDL_GetError());
   // Without a display SDL falls back to drivers that show nothing; only take them when asked for.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -55,6 +66,7 @@ Window::Window(const Settings& settings) : impl_(std::make_unique<Impl>()) {
   }
   SDL_GL_SetSwapInterval(1);
   impl_->lastCounter = SDL_GetPerformanceCounter();
+  impl_->ReadDrawableSize();
   Screen::Set(DrawableWidth(), DrawableHeight());
 }
 
@@ -64,24 +76,18 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-int Window::DrawableWidth() const {
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
-  return w;
-}
+int Window::DrawableWidth() const { return impl_->drawableWidth; }
 
-int Window::DrawableHeight() const {
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
-  return h;
-}
+int Window::DrawableHeight() const { return impl_->drawableHeight; }
 
 bool Window::PumpEvents() {
-  // Window coordinates are points; the pointer is reported in drawable pixels from the bottom.
-  int ww = 1, wh = 1;
+  // Window coordinates are points; the pointer is reported in drawable pixels from the bottom. The
+  // pixels per point come from SDL's two figures, which are always of the same moment.
+  int ww = 1, wh = 1, dw = 1, dh = 1;
   SDL_GetWindowSize(impl_->window, &ww, &wh);
-  const float sx = static_cast<float>(DrawableWidth()) / static_cast<float>(ww > 0 ? ww : 1);
-  const float sy = static_cast<float>(DrawableHeight()) / static_cast<float>(wh > 0 ? wh : 1);
+  SDL_GL_GetDrawableSize(impl_->window, &dw, &dh);
+  const float sx = static_cast<float>(dw) / static_cast<float>(ww > 0 ? ww : 1);
+  const float sy = static_cast<float>(dh) / static_cast<float>(wh > 0 ? wh : 1);
   auto pixel = [&](float x, float y) { return vec2(x * sx, static_cast<float>(DrawableHeight()) - y * sy); };
   auto touchPixel = [&](float nx, float ny) {
     return vec2(nx * static_cast<float>(DrawableWidth()), (1 - ny) * static_cast<float>(DrawableHeight()));
@@ -139,6 +145,7 @@ bool Window::PumpEvents() {
       default: break;
     }
   }
+  impl_->ReadDrawableSize();
   Screen::Set(DrawableWidth(), DrawableHeight());
   return open;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/HeadlessSurface.h"
 
+#include "engine/render/Gl.h"
+
 namespace engine::render {
 
 std::unique_ptr<HeadlessSurface> HeadlessSurface::Create(int width, int height, std::string* why) {
@@ -14,6 +16,9 @@ HeadlessSurface::HeadlessSurface(std::unique_ptr<EglContext> context, int width,
 }
 
 void HeadlessSurface::Bind(int width, int height) {
+  // Nothing shows a headless frame, so nothing else paces the driver: without this wait it
+  // queues every frame asked for, and their memory, however far it falls behind.
+  glFinish();
   framebuffer_->Resize(width, height);
   framebuffer_->Bind();
 }

@@ -13,7 +13,8 @@ class HeadlessSurface {
   // Null, with the reason in `why`, when headless drawing is not available here.
   static std::unique_ptr<HeadlessSurface> Create(int width, int height, std::string* why = nullptr);
 
-  // Makes the offscreen framebuffer the target, at this size.
+  // Makes the offscreen framebuffer the target, at this size, once the frame drawn before is
+  // finished: a run that draws every frame holds at most one in the driver.
   void Bind(int width, int height);
   int Width() const { return framebuffer_->Width(); }
   int Height() const { return framebuffer_->Height(); }

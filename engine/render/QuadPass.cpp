@@ -1,5 +1,7 @@
 #include "engine/render/QuadPass.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Lighting.h"
@@ -18,6 +20,8 @@ namespace {
 
 // Text gets a thin dark rim so that it reads against a bright sky or a white tube.
 constexpr float TextOutline = 0.1f;
+// Room between a label's glyphs and the edge of its backing plate, in ems.
+constexpr float BackingPadding = 0.12f;
 
 QuadCorners FromQuad(const ui::Quad3& q) { return {{q[0], q[1], q[2], q[3]}}; }
 
@@ -68,6 +72,39 @@ void QuadPass::DrawWorldText(std::span<ui::WorldTextLabel* const> labels, const 
   glEnable(GL_DEPTH_TEST);
   for (auto* label : labels) AddLabel(*label, 1);
   batch_.Draw(stats);
+  glDepthMask(GL_TRUE);
+}
+
+void QuadPass::AddBacking(ui::WorldTextLabel& label) {
+  const Color backing = label.Backing();
+  if (backing.a <= 0 || label.Text().empty() || !label.GetFont()) return;
+  const auto& quads = label.Quads();
+  if (quads.empty()) return;
+  ui::Rect box = quads.front().rect;
+  for (const auto& g : quads) {
+    box.min = glm::min(box.min, g.rect.min);
+    box.max = glm::max(box.max, g.rect.max);
+  }
+  const float pad = label.FontSize() * BackingPadding;
+  box.min -= vec2(pad);
+  box.max += vec2(pad);
+  const ui::Quad3 corners = ui::WorldCorners(label.GetTransform(), box);
+  const vec2 size = SizeOf(corners);
+  batch_.Add(FromQuad(corners), backing, QuadMode::RoundedBox, size, 0.5f * std::min(size.x, size.y));
+}
+
+void QuadPass::DrawOverlayText(std::span<ui::WorldTextLabel* const> labels, const View& view,
+                               const Lighting& lighting, DrawStats& stats) {
+  if (labels.empty()) return;
+  Begin(view.viewProjection);
+  lighting.SetFog(program_, view);
+  glDisable(GL_DEPTH_TEST);
+  for (auto* label : labels) {
+    AddBacking(*label);
+    AddLabel(*label, 1);
+  }
+  batch_.Draw(stats);
+  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
 }
 

@@ -27,6 +27,9 @@ class QuadPass {
 
   void DrawWorldText(std::span<ui::WorldTextLabel* const> labels, const View& view, const Lighting& lighting,
                      DrawStats& stats);
+  // After the whole world and without its depth, each on its backing plate.
+  void DrawOverlayText(std::span<ui::WorldTextLabel* const> labels, const View& view, const Lighting& lighting,
+                       DrawStats& stats);
   // Sprites masked by nothing first, then for each mask its own sprites outside its shape.
   void DrawSprites(std::span<const ui::Sprite* const> sprites, std::span<const ui::SpriteMask* const> masks,
                    const View& view, const Lighting& lighting, DrawStats& stats);
@@ -34,6 +37,7 @@ class QuadPass {
 
  private:
   void AddLabel(ui::Label& label, float alpha);
+  void AddBacking(ui::WorldTextLabel& label);
   void AddSprite(const ui::Sprite& sprite);
   void Begin(const mat4& viewProjection);
 

@@ -60,6 +60,7 @@ void Renderer::Render(Scene& scene, int width, int height) {
   meshes_->Draw(items_->meshes, view, lighting, last_);
   particles_->Draw(items_->particles, view, lighting, last_);
   quads_->DrawWorldText(items_->labels, view, lighting, last_);
+  quads_->DrawOverlayText(items_->overlayLabels, view, lighting, last_);
   quads_->DrawSprites(items_->sprites, items_->masks, view, lighting, last_);
   if (auto* ui = scene.FindService<ui::UiSystem>()) quads_->DrawInterface(*ui, view.width, view.height, lighting, last_);
   totals_.Add(last_);

@@ -12,6 +12,7 @@ namespace engine::render {
 void SceneItems::Collect(const Scene& scene) {
   meshes.clear();
   labels.clear();
+  overlayLabels.clear();
   particles.clear();
   sprites.clear();
   masks.clear();
@@ -26,7 +27,7 @@ void SceneItems::Visit(const GameObject& object) {
     if (auto* m = dynamic_cast<const visual::MeshRenderer*>(component))
       meshes.push_back(m);
     else if (auto* l = dynamic_cast<ui::WorldTextLabel*>(component))
-      labels.push_back(l);
+      (l->Overlay() ? overlayLabels : labels).push_back(l);
     else if (auto* p = dynamic_cast<const fx::ParticleEffect*>(component))
       particles.push_back(p);
     else if (auto* s = dynamic_cast<const ui::Sprite*>(component))

@@ -24,6 +24,7 @@ namespace engine::render {
 struct SceneItems {
   std::vector<const visual::MeshRenderer*> meshes;
   std::vector<ui::WorldTextLabel*> labels;  // not const: a label lays itself out when read
+  std::vector<ui::WorldTextLabel*> overlayLabels;
   std::vector<const fx::ParticleEffect*> particles;
   std::vector<const ui::Sprite*> sprites;
   std::vector<const ui::SpriteMask*> masks;

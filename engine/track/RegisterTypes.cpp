@@ -1,5 +1,6 @@
 #include "engine/track/RegisterTypes.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/data/Registry.h"
 #include "engine/track/Track.h"
 #include "engine/track/TrackFollower.h"
@@ -7,11 +8,30 @@
 
 namespace engine::track {
 
+namespace {
+
+// A curve through one place has no length: whatever follows it never reaches the end.
+std::string TooFewPoints(const std::vector<vec3>& points) {
+  for (const vec3& p : points)
+    if (p != points.front()) return "";
+  return "a track needs at least two distinct control points, got " +
+         (points.empty() ? std::string("none") : std::to_string(points.size()) + " at one place");
+}
+
+std::string NotPositive(const float& radius) {
+  return radius > 0 ? "" : "the radius must be above 0, got " + JsonText::Excerpt(radius, 20);
+}
+
+}  // namespace
+
 void Track::Reflect(data::TypeBuilder<Track>& b) {
-  b.Field("points", &Track::_points, {.help = "Control points the curve passes through, in this object's space."})
+  b.Field("points", &Track::_points,
+          {.help = "Control points the curve passes through, in this object's space; at least two distinct.",
+           .required = true},
+          &TooFewPoints)
       .Field("rolls", &Track::_rolls,
              {.help = "Degrees of roll about the track's forward at each control point; missing ones are 0."})
-      .Field("radius", &Track::_radius, {.help = "Radius of the half-pipe, in world units."})
+      .Field("radius", &Track::_radius, {.help = "Radius of the half-pipe, in world units; above 0."}, &NotPositive)
       .Field("arc", &Track::_arc, {.help = "Degrees of the half-pipe's cross-section."})
       .Field("closed", &Track::_closed, {.help = "The last point joins the first."});
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/Font.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/data/Assets.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -15,31 +17,70 @@ namespace engine::ui {
 
 namespace {
 
-std::filesystem::path& AssetRoot() {
-  static std::filesystem::path root;
-  return root;
-}
-
 std::map<std::string, std::unique_ptr<Font>>& Loaded() {
   static std::map<std::string, std::unique_ptr<Font>> fonts;
   return fonts;
 }
 
-std::unique_ptr<Font> Load(const std::string& path) {
-  std::filesystem::path file(path);
-  if (file.is_relative()) file = AssetRoot() / file;
+// The bytes of a font file; throws engine::Error naming the file when it cannot be one.
+std::vector<unsigned char> ReadFontFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  // A device or a pipe would be read for ever.
+  const auto status = std::filesystem::status(file, ec);
+  if (!std::filesystem::exists(status)) throw Error("Cannot open the font " + file.string() + ": no such file");
+  if (!std::filesystem::is_regular_file(status)) throw Error("Cannot open the font " + file.string() + ": not a file");
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) throw Error("Cannot open the font " + file.string() + ": " + ec.message());
+  if (size > Font::MaxFileBytes)
+    throw Error("Cannot open the font " + file.string() + ": " + std::to_string(size) + " bytes, more than the " +
+                std::to_string(Font::MaxFileBytes) + " a font may take");
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("Cannot open the font " + file.string());
-    return nullptr;
-  }
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> bytes(static_cast<size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+    throw Error("Cannot open the font " + file.string());
+  return bytes;
+}
+
+std::unique_ptr<Font> Load(const std::string& path) {
   try {
-    return std::make_unique<Font>(std::move(bytes), file.string());
+    // The default font is the system's; any other is an asset.
+    std::filesystem::path file = path;
+    if (path != Font::DefaultPath) {
+      std::string why;
+      const auto resolved = data::Assets::Resolve(path, &why);
+      if (!resolved) throw Error("Cannot open the font assets/" + path + ": " + why);
+      file = *resolved;
+    }
+    return std::make_unique<Font>(ReadFontFile(file), file.string());
   } catch (const Error& e) {
     Log::Error(e.what());
     return nullptr;
   }
+}
+
+std::uint32_t BigEndian(const std::vector<unsigned char>& file, size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | file[at + static_cast<size_t>(i)];
+  return v;
+}
+
+// Whether the table directory at `offset` and every table it lists lie inside the file, and the
+// tables the reader takes fixed fields from are long enough for them. stb_truetype trusts all
+// of that.
+bool TablesInside(const std::vector<unsigned char>& file, size_t offset) {
+  if (offset > file.size() || file.size() - offset < 12) return false;
+  const size_t tables = BigEndian(file, offset + 4, 2);
+  if ((file.size() - offset - 12) / 16 < tables) return false;
+  // The least length of the tables read at fixed places.
+  const std::map<std::string, std::uint32_t> least = {{"head", 54}, {"hhea", 36}, {"maxp", 6}, {"cmap", 4}};
+  for (size_t i = 0; i < tables; ++i) {
+    const size_t record = offset + 12 + 16 * i;
+    const std::string tag(reinterpret_cast<const char*>(&file[record]), 4);
+    const std::uint64_t start = BigEndian(file, record + 8, 4), length = BigEndian(file, record + 12, 4);
+    if (start + length > file.size()) return false;
+    if (auto it = least.find(tag); it != least.end() && length < it->second) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -59,15 +100,18 @@ Font* Font::Get(const std::string& path) {
   return it->second.get();
 }
 
-void Font::SetAssetRoot(std::filesystem::path root) { AssetRoot() = std::move(root); }
-
 Font::Font(std::vector<unsigned char> file, std::string name)
     : _name(std::move(name)), _face(std::make_unique<Face>()), _atlas(size_t(AtlasWidth) * AtlasHeight, 0) {
   _face->file = std::move(file);
   const unsigned char* data = _face->file.data();
-  // stb_truetype reads the table directory without bounds checks, so a short file stops here.
-  const int offset = _face->file.size() >= 12 ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
-  if (offset < 0 || !stbtt_InitFont(&_face->info, data, offset)) throw Error("Not a TrueType font: " + _name);
+  // stb_truetype reads the table directory without bounds checks, so it is checked here first;
+  // a collection's first font is the one used.
+  const std::vector<unsigned char>& bytes = _face->file;
+  const bool collection = bytes.size() >= 16 && std::string(bytes.begin(), bytes.begin() + 4) == "ttcf";
+  const size_t offset = collection ? BigEndian(bytes, 12, 4) : 0;
+  if (bytes.size() < 12 || !TablesInside(bytes, offset) ||
+      !stbtt_InitFont(&_face->info, data, static_cast<int>(offset)))
+    throw Error("Not a TrueType font: " + _name);
   _face->emScale = stbtt_ScaleForMappingEmToPixels(&_face->info, 1);
   _face->pixelScale = stbtt_ScaleForMappingEmToPixels(&_face->info, GlyphPixels);
   int ascent = 0, descent = 0, lineGap = 0;

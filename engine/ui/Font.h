@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,10 +35,12 @@ class Font {
   static constexpr int SdfSpread = 6;
   static constexpr unsigned char SdfEdge = 128;
 
-  // The font in the file at `path` (empty: DefaultPath; relative: under the asset root), loaded
-  // once and kept. Null when the file cannot be read as a font; that is logged once per path.
+  static constexpr std::uintmax_t MaxFileBytes = 32u << 20;  // the default font takes 700 KB
+
+  // The font in the file at `path` of the assets folder (empty: DefaultPath, the system's),
+  // loaded once and kept. Null when the file cannot be read as a font, is not a plain file, is
+  // larger than MaxFileBytes or lies outside the assets folder; that is logged once per path.
   static Font* Get(const std::string& path);
-  static void SetAssetRoot(std::filesystem::path root);
 
   // Throws engine::Error when `file` is not a font.
   Font(std::vector<unsigned char> file, std::string name);

@@ -32,6 +32,11 @@ void Label::SetFontPath(std::string path) {
   _dirty = true;
 }
 
+void Label::SetShrinkToFit(bool shrink) {
+  _shrinkToFit = shrink;
+  _dirty = true;
+}
+
 void Label::Rebuild() {
   const Rect box = Box();
   if (_dirty || box != _builtBox) Build(box);
@@ -67,6 +72,24 @@ void Label::AlignLine(size_t firstCharacter, size_t firstQuad, float width, cons
   }
 }
 
+float Label::WidestLine(Font& font, const std::u32string& text) const {
+  float widest = 0, pen = 0;
+  const Glyph* previous = nullptr;
+  for (const char32_t c : text) {
+    if (c == U'\n') {
+      widest = std::max(widest, pen);
+      pen = 0;
+      previous = nullptr;
+      continue;
+    }
+    const Glyph& glyph = font.GetGlyph(c);
+    if (previous) pen += font.Kerning(*previous, glyph);
+    pen += glyph.advance;
+    previous = &glyph;
+  }
+  return std::max(widest, pen);
+}
+
 void Label::Build(const Rect& box) {
   _characters.clear();
   _quads.clear();
@@ -76,8 +99,13 @@ void Label::Build(const Rect& box) {
   if (!font) return;
 
   const std::u32string text = DecodeUtf8(_text);
-  const float ascent = font->Ascent() * _fontSize, descent = font->Descent() * _fontSize;
-  const float lineHeight = font->LineHeight() * _fontSize;
+  float size = _fontSize;
+  if (_shrinkToFit) {
+    const float widest = WidestLine(*font, text) * size;
+    if (widest > box.Size().x && widest > 0) size *= std::max(box.Size().x, 0.0f) / widest;
+  }
+  const float ascent = font->Ascent() * size, descent = font->Descent() * size;
+  const float lineHeight = font->LineHeight() * size;
   const auto breaks = static_cast<float>(std::count(text.begin(), text.end(), U'\n'));
   // From the first line's ascent to the last line's descent.
   const float blockHeight = breaks * lineHeight + ascent - descent;
@@ -99,13 +127,13 @@ void Label::Build(const Rect& box) {
       continue;
     }
     const Glyph& glyph = font->GetGlyph(c);
-    if (previous) pen += font->Kerning(*previous, glyph) * _fontSize;
-    _characters.push_back({{pen, baseline + descent}, {pen + glyph.advance * _fontSize, baseline + ascent}});
+    if (previous) pen += font->Kerning(*previous, glyph) * size;
+    _characters.push_back({{pen, baseline + descent}, {pen + glyph.advance * size, baseline + ascent}});
     if (glyph.visible) {
       const vec2 origin(pen, baseline);
-      _quads.push_back({{origin + glyph.quadMin * _fontSize, origin + glyph.quadMax * _fontSize}, glyph.uvMin, glyph.uvMax});
+      _quads.push_back({{origin + glyph.quadMin * size, origin + glyph.quadMax * size}, glyph.uvMin, glyph.uvMax});
     }
-    pen += glyph.advance * _fontSize;
+    pen += glyph.advance * size;
     previous = &glyph;
   }
   AlignLine(lineCharacters, lineQuads, pen, box);

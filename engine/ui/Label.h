@@ -52,6 +52,9 @@ class Label : public Component {
   // A font file (see Font::Get); empty for the default font.
   const std::string& FontPath() const { return _fontPath; }
   void SetFontPath(std::string path);
+  // A line wider than the label's box makes the whole text smaller until it fits the width.
+  bool ShrinkToFit() const { return _shrinkToFit; }
+  void SetShrinkToFit(bool shrink);
   Font* GetFont() const { return Font::Get(_fontPath); }
 
   // Lays the text out now when the text, its style or its box changed since the last layout.
@@ -69,6 +72,8 @@ class Label : public Component {
 
  private:
   void Build(const Rect& box);
+  // In ems.
+  float WidestLine(Font& font, const std::u32string& text) const;
   void AlignLine(size_t firstCharacter, size_t firstQuad, float width, const Rect& box);
 
   std::string _text;
@@ -81,6 +86,7 @@ class Label : public Component {
   std::vector<Rect> _characters;
   std::vector<GlyphQuad> _quads;
   Rect _builtBox;
+  bool _shrinkToFit = false;
   bool _dirty = true;
 };
 

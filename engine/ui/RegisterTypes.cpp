@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteMask.h"
@@ -65,7 +66,18 @@ void Label::ReflectLabel(data::TypeBuilder<L>& b) {
       .Field("color", &Label::_color)
       .Field("horizontalAlignment", &Label::_horizontal)
       .Field("verticalAlignment", &Label::_vertical)
-      .Field("font", &Label::_fontPath, {.help = "Font file under assets/; empty for the default font."});
+      .Field("font", &Label::_fontPath, {.help = "Font file under assets/; empty for the default font."})
+      .Field("shrinkToFit", &Label::_shrinkToFit, {.help = "Makes a line wider than the box smaller until it fits."});
+}
+
+void WorldTextLabel::Reflect(data::TypeBuilder<WorldTextLabel>& b) {
+  ReflectLabel(b);
+  b.Field("overlay", &WorldTextLabel::_overlay, {.help = "Drawn after the world, so no geometry covers it."})
+      .Field("backing", &WorldTextLabel::_backing, {.help = "A rounded plate behind the text; transparent for none."});
+}
+
+void SafeArea::Reflect(data::TypeBuilder<SafeArea>& b) {
+  b.Field("margin", &SafeArea::_margin, {.help = "Room kept on every side, as a share of the screen's width."});
 }
 
 void Sprite::Reflect(data::TypeBuilder<Sprite>& b) {
@@ -100,7 +112,8 @@ void RegisterTypes(data::Registry& registry) {
   registry.Component<Button>("Button", &Button::Reflect);
   registry.Component<Slider>("Slider", &Slider::Reflect);
   registry.Component<TextLabel>("TextLabel", &Label::ReflectLabel<TextLabel>);
-  registry.Component<WorldTextLabel>("WorldTextLabel", &Label::ReflectLabel<WorldTextLabel>);
+  registry.Component<WorldTextLabel>("WorldTextLabel", &WorldTextLabel::Reflect);
+  registry.Component<SafeArea>("SafeArea", &SafeArea::Reflect);
   registry.Component<Sprite>("Sprite", &Sprite::Reflect);
   registry.Component<SpriteMask>("SpriteMask", &SpriteMask::Reflect);
 }

@@ -48,3 +48,24 @@ TEST(CommandLine, ExportedSchemasExplainTheTuningData) {
   EXPECT_NE(text.find("Размеры челиков в зависимости от текущего количества"), std::string::npos);
   EXPECT_NE(text.find("\"Player humans circle\""), std::string::npos);
 }
+
+// The game's information lines are kept in log.txt word for word; the terminal gets them only with
+// --verbose, and warnings and errors always.
+TEST(CommandLine, InformationLinesReachTheTerminalOnlyWhenVerbose) {
+  const std::string activated = "[info] Social SDK: app activated";
+  for (const bool verbose : {false, true}) {
+    const auto data = FreshDataFolder(verbose ? "log-verbose" : "log-quiet");
+    const GameRun run = RunGame("--headless --frames 2 --data-dir " + data.string() + (verbose ? " --verbose" : ""));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find(activated) != std::string::npos, verbose) << run.output;
+    EXPECT_EQ(run.output.find("Singleton.") != std::string::npos, verbose) << run.output;
+    std::ifstream file(data / "log.txt");
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find(activated), std::string::npos) << log;
+    EXPECT_NE(log.find("Singleton.\n"), std::string::npos) << log;
+  }
+  const GameRun broken = RunGame("--headless --frames 1 --scene missing.json --data-dir " +
+                                 FreshDataFolder("log-error").string());
+  EXPECT_NE(broken.exitCode, 0);
+  EXPECT_NE(broken.output.find("missing.json"), std::string::npos) << broken.output;
+}

@@ -18,6 +18,14 @@ extern char** environ;
 
 namespace {
 
+// Under the sanitizers every start costs seconds: a short pass there, the full count against the
+// optimised build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Kills = 30;
+#else
+constexpr int Kills = 200;
+#endif
+
 pid_t StartGame(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   std::string binary = CROWDSLIDE_BINARY;
@@ -50,7 +58,7 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoredCoinsNeverGoBack) {
   std::uniform_real_distribution<double> share(0, 1);
   int lastCoins = 0;
   int wins = 0;
-  for (int kill = 0; kill < 200; ++kill) {
+  for (int kill = 0; kill < Kills; ++kill) {
     const pid_t pid = StartGame({"--headless", "--autoplay", "--levels", "1000", "--data-dir", data.string()});
     ASSERT_GT(pid, 0);
     // Most kills come early, in start-up and the first seconds of play; one in ten after a win.

@@ -57,7 +57,7 @@ Rgb ColourOf(const nlohmann::json& j) {
 
 // The colours the first level's tube is authored in: its own colour, or its material's two.
 std::vector<Rgb> TubeColours() {
-  const std::filesystem::path assets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+  const std::filesystem::path assets = CROWDSLIDE_SOURCE_ASSETS;
   const auto level = ReadJson(assets / "levels" / "Level_01.json");
   for (const auto& c : level.at("components")) {
     if (c.value("type", "") != "MeshRenderer" || c.at("mesh").value("shape", "") != "TrackTube") continue;
@@ -148,6 +148,17 @@ TEST_F(RenderTest, TheRenderDemoShowsTheCrowdOnTheTube) {
       crowd += c.b > c.r + 0.35f && c.b > c.g + 0.2f ? 1 : 0;
     }
   EXPECT_GT(crowd, 100);
+}
+
+// The bot ends the run when its level is over, long before the frames asked for: the picture is
+// still written, of the last frame.
+TEST_F(RenderTest, ARunThatEndsBeforeItsFramesStillWritesTheScreenshot) {
+  GameRun run;
+  const auto png = Shoot("early-end", "--autoplay --frames 100000", &run);
+  if (unavailable) GTEST_SKIP() << run.output;
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width, 540);
+  EXPECT_NE(run.output.find("{\"level\":1,"), std::string::npos) << run.output;
 }
 
 TEST_F(RenderTest, AScreenshotThatCannotBeWrittenFails) {

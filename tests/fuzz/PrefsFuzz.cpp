@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Prefs.h"
 #include "tests/fuzz/Scratch.h"
 
@@ -28,10 +30,16 @@ struct Setup {
 
 fs::path Beside(const fs::path& file, const char* suffix) { return fs::path(file.string() + suffix); }
 
-// The values of a file the store can use: an object of 32-bit integers and strings.
+// The values of a file the store can use: an object of 32-bit integers and strings, nested no
+// deeper than every JSON read allows.
 std::optional<json> Usable(const uint8_t* data, size_t size) {
-  json j = json::parse(data, data + size, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  json j;
+  try {
+    j = engine::JsonText::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (!j.is_object()) return std::nullopt;
   for (const auto& [key, v] : j.items()) {
     const bool isInt = v.is_number_unsigned() ? v.get<std::uint64_t>() <= INT_MAX
                                               : v.is_number_integer() && v.get<std::int64_t>() >= INT_MIN &&

@@ -3,9 +3,11 @@
 // back and run two frames.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -19,11 +21,16 @@ namespace {
 
 constexpr float Step = 1.0f / 60.0f;
 
-// Only a file that is not JSON, or has no array of objects, fails as a whole; a broken object
+// Only a file that is not JSON (or nests too deep), or has no array of objects, fails as a whole; a broken object
 // is only left out.
 bool Usable(const uint8_t* data, size_t size) {
-  const auto json = nlohmann::json::parse(data, data + size, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return false;
+  nlohmann::json json;
+  try {
+    json = engine::JsonText::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (!json.is_object()) return false;
   const auto objects = json.find("objects");
   return objects != json.end() && objects->is_array();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What every fuzz target shares: a scratch folder of its own process, a silent log, and a
 // check that stops the run with a message, which libFuzzer reports as a crash with its input.
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +15,17 @@
 
 namespace fuzz {
 
-// A folder under the temporary folder, named after the target and the process (libFuzzer's
-// workers are processes), removed when the process ends normally.
+// A folder of the temporary folder that only this process owns (mkdtemp; libFuzzer's workers
+// are processes), removed when the process ends normally.
 class Scratch {
  public:
-  explicit Scratch(const std::string& target)
-      : path_(std::filesystem::temp_directory_path() /
-              ("crowdslide-fuzz-" + target + "-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+  explicit Scratch(const std::string& target) {
+    std::string name = (std::filesystem::temp_directory_path() / ("crowdslide-fuzz-" + target + "-XXXXXX")).string();
+    if (!::mkdtemp(name.data())) {
+      std::perror(name.c_str());
+      std::abort();
+    }
+    path_ = name;
   }
   ~Scratch() {
     std::error_code ec;

@@ -111,7 +111,9 @@ void PlayerCrowdHandler::RemoveHumans() {
     // Humans removed by a portal are gone for good rather than back in the pool.
     human.GetGameObject().GetScene().Destroy(human.GetGameObject());
   }
-  if (TryLoseLevel()) return;
+  // The removal that emptied the crowd has already lost the level; losing it again here would
+  // play the lose sound and stop the followers a second time.
+  if (_clones.empty()) return;
   PlaceHumans();
   UpdateScales();
   UpdateValueText(OperationType::Remove, _value);
@@ -131,6 +133,8 @@ void PlayerCrowdHandler::RemoveHuman(Human& human) {
 
 bool PlayerCrowdHandler::TryLoseLevel() {
   if (!_clones.empty()) return false;
+  // A count of nobody would float where the crowd was.
+  _countCanvas->SetActive(false);
   Published(LevelManager::Default(), "LevelManager.Default").LoseLevel();
   return true;
 }
@@ -218,7 +222,7 @@ void PlayerCrowdHandler::DelayedEnableCountCanvas() { StartRoutine(EnableCountCa
 
 engine::Routine PlayerCrowdHandler::EnableCountCanvasLater() {
   co_await engine::WaitForSeconds{1.5f};
-  _countCanvas->SetActive(true);
+  if (!_clones.empty()) _countCanvas->SetActive(true);
 }
 
 void PlayerCrowdHandler::PlaceHumans() {

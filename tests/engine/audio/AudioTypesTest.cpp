@@ -87,13 +87,17 @@ TEST_F(AudioTypesTest, ASourceAuthorsItsClipAsAWavPathReadOnceAndShared) {
 // left out, as with any wrong value.
 TEST_F(AudioTypesTest, AClipThatCannotBeReadIsReportedAtItsValue) {
   Write("sounds/broken.wav", "RIFF and nothing else");
-  for (const char* path : {"sounds/missing.wav", "sounds/broken.wav", "../outside.wav"}) {
+  Write("sounds/empty.wav", Wav(22050, 0));
+  for (const char* path : {"sounds/missing.wav", "sounds/broken.wav", "../outside.wav", "sounds/empty.wav"}) {
     LogCapture log;
     EXPECT_EQ(Build({{"clip", path}}), nullptr) << path;
     ASSERT_GE(log.Count(LogLevel::Error), 1) << path;
     const std::string& line = log.Lines().front().text;
     EXPECT_EQ(line.rfind("AudioPlayer.json: /components/0/clip: assets/", 0), 0u) << line;
   }
+  std::string why;
+  EXPECT_FALSE(AudioClip().Load(root / "assets/sounds/empty.wav", why));
+  EXPECT_EQ(why, "the file holds no sound");
 }
 
 }  // namespace

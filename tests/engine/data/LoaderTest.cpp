@@ -130,6 +130,12 @@ TEST_F(Loader, ABrokenObjectIsLeftOutWithOneMessageNamingFilePointerAndFault) {
        R"(/children/1/overrides/./Portal/Value: expected an integer, got 1.5)"},
       {R"({"name": "Keeps", "children": [{"name": "Broken", "components": [{"type": "Nope"}]}]})",
        R"(/children/1/children/0/components/0/type: unknown component type "Nope")"},
+      {R"({"name": "Broken", "position": [0, 1e300, 0]})",
+       R"(/children/1/position/1: 1e+300 is out of range: a number here lies within -3.4e+38 and 3.4e+38)"},
+      {R"({"name": "Broken", "components": [{"type": "Portal", "OperationType": "Add", "Value": -1e300}]})",
+       R"(/children/1/components/0/Value: -1e+300 is out of range: a 32-bit integer lies within -2147483648 and 2147483647)"},
+      {R"({"name": "Broken", "components": [{"type": "Portal", "OperationType": "Add", "Value": 2147483648}]})",
+       R"(/children/1/components/0/Value: 2147483648 is out of range: a 32-bit integer lies within -2147483648 and 2147483647)"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -179,6 +185,12 @@ TEST_F(Loader, AFileThatCannotBeUsedGivesNullAndOneMessage) {
 }
 
 TEST_F(Loader, ADataAssetKeepsTheDefaultOfABrokenField) {
+  Write("data/Far.json", R"({"type": "Tuning", "speed": 1e300})");
+  ASSERT_NE(Assets::Load<Tuning>("data/Far.json"), nullptr);
+  EXPECT_EQ(Assets::Load<Tuning>("data/Far.json")->speed, 1);
+  EXPECT_EQ(Errors(), std::vector<std::string>{"assets/data/Far.json: /speed: 1e+300 is out of range: a number here "
+                                               "lies within -3.4e+38 and 3.4e+38"});
+  log.Clear();
   Write("data/Tuning.json", R"({"type": "Tuning", "count": "many", "speed": 2})");
   const Tuning* tuning = Assets::Load<Tuning>("data/Tuning.json");
   ASSERT_NE(tuning, nullptr);
@@ -330,3 +342,69 @@ TEST_F(Loader, TheSceneFileWakesItsRootsInOrderAndLeavesABrokenOneOut) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Components(int count) {
+  std::string list;
+  for (int i = 0; i < count; ++i) list += std::string(i ? "," : "") + R"({"type": "Probe"})";
+  return "[" + list + "]";
+}
+
+}  // namespace
+
+// Files made to take the memory, the stack or the frame are refused with one message each; as
+// with any broken object, a template holding a refused one keeps the rest.
+TEST_F(Loader, FilesBeyondTheLimitsAreRefusedNamingWhy) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  Write("big/DeepValue.json", R"({"name": "L", "position": )" + deep + "}");
+  std::string children = R"({"name": "Leaf"})";
+  for (int i = 0; i < 30000; ++i) children = R"({"name": "N", "children": [)" + children + "]}";
+  Write("big/DeepChildren.json", children);
+  Write("big/Components.json", R"({"name": "L", "components": )" + Components(65) + "}");
+  // Each file holds two copies of the one before: the sixteenth holds 2^17 - 1 objects.
+  Write("big/T0.json", R"({"name": "T"})");
+  for (int i = 1; i <= 20; ++i) {
+    const std::string below = "big/T" + std::to_string(i - 1) + ".json";
+    Write("big/T" + std::to_string(i) + ".json", R"({"name": "T", "children": [{"template": ")" + below +
+                                                     R"("}, {"template": ")" + below + R"("}]})");
+  }
+  // A chain of templates each holding the next, longer than the stack may follow.
+  for (size_t i = 0; i <= Assets::MaxTemplateChain + 1; ++i)
+    Write("chain/C" + std::to_string(i) + ".json",
+          R"({"name": "C", "children": [{"template": "chain/C)" + std::to_string(i + 1) + R"(.json"}]})");
+  Write("chain/C" + std::to_string(Assets::MaxTemplateChain + 2) + ".json", R"({"name": "End"})");
+
+  const struct {
+    const char* path;
+    bool loads;
+    std::string message;
+  } cases[] = {
+      {"big/DeepValue.json", false, "assets/big/DeepValue.json: malformed JSON: values nested deeper than 256 levels"},
+      {"big/DeepChildren.json", false, "assets/big/DeepChildren.json: malformed JSON: values nested deeper than 256 levels"},
+      {"big/Components.json", false,
+       "assets/big/Components.json: /components: 65 components on one object, more than the 64 it may hold"},
+      {"big/T20.json", true, "assets/big/T16.json: /children/1: the file expands to more than 100000 objects "
+                       "(templates: assets/big/T20.json -> assets/big/T19.json -> assets/big/T18.json -> "
+                       "assets/big/T17.json -> assets/big/T16.json -> assets/big/T15.json)"},
+      {"chain/C0.json", true, "assets/chain/C63.json: /children/0/template: templates inside one another more than 64 "
+                        "files deep: assets/chain/C0.json -> "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    log.Clear();
+    EXPECT_EQ(Assets::LoadTemplate(c.path) != nullptr, c.loads);
+    ASSERT_FALSE(Errors().empty());  // then each use of a refused template says so
+    EXPECT_EQ(Errors().front().substr(0, c.message.size()), c.message);
+  }
+  EXPECT_EQ(Assets::LoadTemplate("big/T16.json"), nullptr);
+  EXPECT_NE(Assets::LoadTemplate("big/T15.json"), nullptr);  // within the limits
+
+  // Objects nested deeper than the JSON reader lets through, from JSON made in memory.
+  nlohmann::json nested = {{"name", "Leaf"}};
+  for (int i = 0; i < 10000; ++i) nested = {{"name", "N"}, {"children", nlohmann::json::array({std::move(nested)})}};
+  log.Clear();
+  EXPECT_NE(TemplateFromJson(nested, "inline.json"), nullptr);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors().front().find(": objects nested deeper than 128 levels"), std::string::npos) << Errors().front();
+}

@@ -132,6 +132,42 @@ TEST_F(RenderSceneTest, ALabelsPixelsChangeWithItsText) {
   EXPECT_GT(Draw().Differences(twelve), 100);
 }
 
+// A wall stands between the camera and a red label with a green backing: the plain label is
+// hidden behind it, the overlay label and its plate are drawn over it.
+TEST_F(RenderSceneTest, AnOverlayLabelAndItsBackingAreDrawnOverTheGeometryInFrontOfIt) {
+  Load({{"objects",
+         {Camera({0, 0, -6}, 0),
+          {{"name", "Wall"}, {"position", {0, 0, -2}}, {"components", {Renderer({{"shape", "Box"}, {"size", {8, 8, 0.2}}})}}},
+          {{"name", "Label"},
+           {"components",
+            {{{"type", "WorldTextLabel"}, {"text", "88"}, {"fontSize", 1.5}, {"color", "#FF0000"},
+              {"backing", "#00FF00"}}}}}}}});
+  auto& label = *scene->Find("Label")->GetComponent<engine::ui::WorldTextLabel>();
+  auto count = [](const Picture& p, auto pick) {
+    int n = 0;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) n += pick(p.At(x, y)) ? 1 : 0;
+    return n;
+  };
+  auto red = [](engine::Color c) { return c.r > 0.8f && c.g < 0.3f && c.b < 0.3f; };
+  auto green = [](engine::Color c) { return c.g > 0.8f && c.r < 0.3f && c.b < 0.3f; };
+
+  const Picture hidden = Draw();
+  EXPECT_EQ(count(hidden, red), 0);
+  EXPECT_EQ(count(hidden, green), 0);
+  label.SetOverlay(true);
+  const Picture over = Draw();
+  EXPECT_GT(count(over, red), 200);
+  EXPECT_GT(count(over, green), 200);
+  // The plate lies behind the glyphs, not over them, and is no wider than the text with its rim.
+  const int middle = over.height / 2;
+  int left = over.width, right = -1;
+  for (int x = 0; x < over.width; ++x)
+    if (green(over.At(x, middle)) || red(over.At(x, middle))) left = std::min(left, x), right = std::max(right, x);
+  EXPECT_GT(right - left, 20);
+  EXPECT_LT(right - left, over.width * 3 / 4);
+}
+
 // The level change's backdrop hangs just in front of the camera; its mask is the hole.
 TEST_F(RenderSceneTest, TheTransitionMaskCoversAllAtScaleZeroAndOpensTheMiddleAtOne) {
   Load({{"objects",

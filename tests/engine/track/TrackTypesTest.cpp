@@ -85,3 +85,30 @@ TEST_F(TrackTypesTest, ALevelTemplateSetsEveryAuthoredFieldAndPlacesAlongItsTrac
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrackTypesTest, ATrackThatCannotBeFollowedIsRefusedAtTheField) {
+  const struct {
+    json fields;
+    std::string message;
+  } cases[] = {
+      {{{"points", json::array()}}, "/components/0/points: a track needs at least two distinct control points, got none"},
+      {{{"points", {{1, 2, 3}}}}, "/components/0/points: a track needs at least two distinct control points, got 1 at one place"},
+      {{{"points", {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}}},
+       "/components/0/points: a track needs at least two distinct control points, got 3 at one place"},
+      {json::object(), "/components/0/points: missing required value"},
+      {{{"points", {{0, 0, 0}, {0, 0, 9}}}, {"radius", 0}}, "/components/0/radius: the radius must be above 0, got 0.0"},
+      {{{"points", {{0, 0, 0}, {0, 0, 9}}}, {"radius", -2.5}}, "/components/0/radius: the radius must be above 0, got -2.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields.dump());
+    LogCapture log;
+    auto t = data::TemplateFromJson({{"name", "Level"}, {"components", {Component("Track", c.fields)}}}, "level.json");
+    EXPECT_EQ(t, nullptr);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Lines().back().text, "level.json: " + c.message);
+  }
+}
+
+}  // namespace

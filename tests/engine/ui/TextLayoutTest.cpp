@@ -62,6 +62,27 @@ TEST_F(TextLayout, CharacterCornersOfAKnownStringGoLeftToRightWithSpacesCounted)
   EXPECT_THROW(label.CharacterCorners(-1), OutOfRangeError);
 }
 
+// A line too wide for the 600-wide box shrinks to the box's width, every line of the text by
+// the same factor; a text that fits keeps its size.
+TEST_F(TextLayout, ShrinkToFitNarrowsOnlyATextWiderThanItsBox) {
+  auto width = [](TextLabel& l, int first, int last) {
+    return l.CharacterCorners(last)[2].x - l.CharacterCorners(first)[0].x;
+  };
+  TextLabel& wide = MakeLabel("LEVEL COMPLETE\nOK");
+  const float natural = width(wide, 0, 13);
+  ASSERT_GT(natural, 600);
+  const float okNatural = width(wide, 14, 15);
+  wide.SetShrinkToFit(true);
+  EXPECT_NEAR(width(wide, 0, 13), 600, 0.5f);
+  EXPECT_NEAR(width(wide, 14, 15), okNatural * 600 / natural, 0.5f);
+  EXPECT_EQ(wide.FontSize(), 100);  // the authored size stays for a later, shorter text
+
+  TextLabel& narrow = MakeLabel("OK");
+  const float fits = width(narrow, 0, 1);
+  narrow.SetShrinkToFit(true);
+  EXPECT_FLOAT_EQ(width(narrow, 0, 1), fits);
+}
+
 TEST_F(TextLayout, AlignmentPlacesTheTextAgainstTheBoxEdges) {
   // The box runs from (-300, -100) to (300, 100); the text block is width x height.
   auto expectedLeft = [](HorizontalAlignment h, float width) {

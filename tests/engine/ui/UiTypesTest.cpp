@@ -49,7 +49,8 @@ TEST_F(UiTypesTest, ATemplateSetsEveryAuthoredField) {
   const json sliderFields = {{"value", 30}, {"minValue", 10}, {"maxValue", 50}, {"fill", "Bar/Fill"}};
   const json labelFields = {{"text", "Уровень 3"},          {"fontSize", 72},
                             {"color", "#10203040"},         {"horizontalAlignment", "Left"},
-                            {"verticalAlignment", "Bottom"}, {"font", ""}};
+                            {"verticalAlignment", "Bottom"}, {"font", ""},
+                            {"shrinkToFit", true}};
   const json spriteFields = {{"color", "#000000"}, {"texture", ""}, {"size", {3, 2}}};
   const json maskFields = {{"shape", "Rectangle"}, {"size", {4, 4}}, {"maskedSprites", {"Curtain"}}};
   json worldLabelFields = labelFields;
@@ -112,6 +113,7 @@ TEST_F(UiTypesTest, ATemplateSetsEveryAuthoredField) {
   EXPECT_EQ(title.GetColor().a, 64 / 255.0f);
   EXPECT_EQ(title.HorizontalAlign(), HorizontalAlignment::Left);
   EXPECT_EQ(title.VerticalAlign(), VerticalAlignment::Bottom);
+  EXPECT_TRUE(title.ShrinkToFit());
   EXPECT_EQ(title.CharacterCount(), 9);  // the authored text is laid out when read
   EXPECT_EQ(on("Label").GetComponent<WorldTextLabel>()->FontSize(), 1.5f);
 

@@ -18,6 +18,8 @@
 #include "engine/core/Screen.h"
 #include "engine/data/SceneFile.h"
 #include "engine/track/TrackFollower.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "tests/game/Game/CrowdAssets.h"
 
@@ -124,6 +126,18 @@ TEST_F(LevelPlaythrough, Level01CountsFollowTheGatesTaken) {
   SteerTo(1.6f, 0.92);
   EXPECT_EQ(Count(), 32);
   EXPECT_EQ(knockedOut, 0);
+}
+
+TEST_F(LevelPlaythrough, TheProgressBarFollowsTheCrowdFromThisLevelsNumberToTheNext) {
+  auto& bar = Get<engine::ui::Slider>("Canvas/ProcessPanel/Safe/Bar");
+  EXPECT_EQ(Get<engine::ui::TextLabel>("Canvas/ProcessPanel/Safe/Bar/From/Number").Text(), "1");
+  EXPECT_EQ(Get<engine::ui::TextLabel>("Canvas/ProcessPanel/Safe/Bar/To/Number").Text(), "2");
+  Tap("Canvas/StartPanel/StartButton");
+  EXPECT_FLOAT_EQ(bar.Value(), 0);
+  for (double until : {0.14, 0.27, 0.49}) {
+    SteerTo(-1.6f, until);
+    EXPECT_NEAR(bar.Value() / bar.MaxValue(), Fraction(), 0.05) << "at " << until;
+  }
 }
 
 }  // namespace

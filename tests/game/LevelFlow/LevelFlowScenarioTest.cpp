@@ -80,7 +80,7 @@ class LevelFlowScenario : public LevelFlowFixture {
     Frames(1);
     engine::Input::BeginFrame();
   }
-  std::string Title() { return Get<engine::ui::TextLabel>("Canvas/StartPanel/Title").Text(); }
+  std::string Title() { return Get<engine::ui::TextLabel>("Canvas/StartPanel/Safe/Title/Text").Text(); }
   std::string BuiltLevel() {
     std::string names;
     for (engine::Transform* child : scene->Find("LevelManager")->GetTransform().Children()) names += child->GetGameObject().Name();
@@ -115,7 +115,7 @@ TEST_F(LevelFlowScenario, LoseRestartWinNextAndTheProgressSurvivesARestartOfTheG
 
   LevelManager::Default()->LoseLevel();
   Seconds(0.5f);
-  Tap("Canvas/FailPanel/RestartButton");
+  Tap("Canvas/FailPanel/Safe/RestartButton");
   Seconds(1.2f);
   EXPECT_EQ(BuiltLevel(), "Level_01");
   EXPECT_TRUE(scene->Find("Canvas/StartPanel")->ActiveSelf());
@@ -123,7 +123,7 @@ TEST_F(LevelFlowScenario, LoseRestartWinNextAndTheProgressSurvivesARestartOfTheG
 
   LevelManager::Default()->WinLevel();
   Seconds(0.5f);
-  Tap("Canvas/WinPanel/NextButton");
+  Tap("Canvas/WinPanel/Safe/NextButton");
   Seconds(1.2f);
   EXPECT_EQ(BuiltLevel(), "Level_02");
   EXPECT_EQ(Title(), "LEVEL 2 ");

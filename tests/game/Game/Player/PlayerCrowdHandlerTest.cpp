@@ -68,8 +68,8 @@ TEST_P(CountTable, AppliesTheOperationAndShowsTheChange) {
     const bool green = c.message->front() == '+';
     EXPECT_EQ(Change().GetColor(), green ? engine::Color(0, 1, 0, 1) : engine::Color(1, 0, 0, 1));
   } else {
-    // Reached once from the last single removal and once more from the batch.
-    EXPECT_EQ(losses, 2);
+    // One loss, however many removals the portal's batch made.
+    EXPECT_EQ(losses, 1);
     EXPECT_EQ(Change().Text(), c.crowd > 1 ? "+" + std::to_string(c.crowd - 1) : "+0");
   }
 }
@@ -178,6 +178,31 @@ TEST_F(CrowdCounts, TheCountShowsOneAndAHalfSecondsAfterEveryStartWithOneRoutine
   EXPECT_FALSE(canvas.ActiveSelf());
   Seconds(0.1f);
   EXPECT_TRUE(canvas.ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The count of a crowd that has gone stays hidden: not left floating as "0" where the crowd was,
+// nor shown by a start that was lost within its first one and a half seconds.
+TEST_F(CrowdCounts, TheCountHidesWhenTheCrowdIsGone) {
+  engine::GameObject& canvas = *scene->Find("Crowd/Count");
+  levels().StartLevel();
+  Seconds(1.6f);
+  ASSERT_TRUE(canvas.ActiveSelf());
+  Grow(4);
+  crowd().Apply(OperationType::Remove, 9);
+  EXPECT_FALSE(canvas.ActiveSelf());
+
+  levels().RestartLevel();
+  Frames(3);
+  levels().StartLevel();
+  Seconds(0.5f);
+  crowd().Apply(OperationType::Divide, 2);
+  ASSERT_EQ(losses, 2);
+  Seconds(1.2f);
+  EXPECT_FALSE(canvas.ActiveSelf());
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine::data {
+template <class T>
+class TypeBuilder;
+}
+
+namespace engine::ui {
+
+// Stretches its object's UiRect over the parent's rectangle less a margin on every side, the
+// margin a share of the screen's width, so that what lies inside keeps clear of the screen's
+// edges in portrait and in landscape alike. It follows changes of the screen's size.
+class SafeArea final : public Component {
+ public:
+  static void Reflect(data::TypeBuilder<SafeArea>& b);
+
+  float Margin() const { return _margin; }
+
+  void OnEnable() override { Apply(); }
+  void Update() override { Apply(); }
+
+ private:
+  void Apply();
+
+  float _margin = 0.04f;
+  float _applied = -1;
+};
+
+}  // namespace engine::ui

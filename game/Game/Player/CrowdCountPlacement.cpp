@@ -1,0 +1,44 @@
+#include "Game/Player/CrowdCountPlacement.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Game/HumanComponents/Human.h"
+#include "Game/Player/PlayerCrowdHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Registry.h"
+
+namespace Game::Player {
+
+void CrowdCountPlacement::LateUpdate() {
+  if (!_crowd || _crowd->Clones().empty()) return;
+  const engine::Transform& crowd = _crowd->GetTransform();
+  engine::vec3 sum(0);
+  float top = std::numeric_limits<float>::lowest();
+  int n = 0;
+  for (const auto& human : _crowd->Clones()) {
+    if (!human) continue;
+    const engine::Transform& t = human->GetTransform();
+    const engine::vec3 p = crowd.InverseTransformPoint(t.Position());
+    sum += p;
+    top = std::max(top, p.y + t.LossyScale().y * _humanHeight);
+    ++n;
+  }
+  if (n == 0) return;
+  const engine::vec3 centre = sum / static_cast<float>(n);
+  // The camera looks down on the crowd from behind: a wider crowd needs the number higher to
+  // clear the heads at its front.
+  const float y = top + _lift + _liftPerRadius * _crowd->CurrentCrowdRadius();
+  GetTransform().SetLocalPosition({centre.x, y, centre.z});
+}
+
+void CrowdCountPlacement::Reflect(engine::data::TypeBuilder<CrowdCountPlacement>& b) {
+  b.Field("_crowd", &CrowdCountPlacement::_crowd)
+      .Field("_humanHeight", &CrowdCountPlacement::_humanHeight, {.help = "A human's height at scale 1."})
+      .Field("_lift", &CrowdCountPlacement::_lift, {.help = "Gap between the highest head and the number."})
+      .Field("_liftPerRadius", &CrowdCountPlacement::_liftPerRadius,
+             {.help = "Extra height for each unit of the crowd's radius."});
+}
+
+}  // namespace Game::Player

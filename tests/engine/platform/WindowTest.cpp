@@ -1,0 +1,97 @@
+// The real window on a private X server with no window manager; skipped where Xvfb is missing.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/platform/Window.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+extern char** environ;
+
+namespace {
+
+// An X server of the test's own for as long as it lives, on a display number it picks itself.
+class PrivateXServer {
+ public:
+  PrivateXServer() {
+    int report[2];
+    if (pipe(report) != 0) return;
+    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(report[1]), "-screen", "0", "800x600x24",
+                                     "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&pid_, "Xvfb", &quiet, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&quiet);
+    close(report[1]);
+    // The server writes its display number once it accepts clients; the pipe closes if it fails.
+    std::string number;
+    char c = 0;
+    while (pid_ > 0 && read(report[0], &c, 1) == 1 && c != '\n') number += c;
+    close(report[0]);
+    if (!number.empty()) display = ":" + number;
+  }
+  ~PrivateXServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  PrivateXServer(const PrivateXServer&) = delete;
+  PrivateXServer& operator=(const PrivateXServer&) = delete;
+
+  std::string display;  // empty when no server could be started
+
+ private:
+  pid_t pid_ = -1;
+};
+
+void RunFrames(engine::platform::Window& window, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    window.PumpEvents();
+    window.SwapBuffers();
+  }
+}
+
+// With no window manager a fullscreen request changes nothing on the screen, while SDL takes the
+// display's size for the window's: the view must keep following the window as it really is.
+TEST(Window, TheDrawableSizeIsTheWindowsOwnWhenFullscreenIsNotGranted) {
+  PrivateXServer server;
+  if (server.display.empty()) GTEST_SKIP() << "no Xvfb to open a window on";
+  setenv("DISPLAY", server.display.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    // SDL's D-Bus connection and the GL driver (unloaded before leaks are counted) keep some
+    // memory of their own for the life of the process.
+    __lsan::ScopedDisabler systemLibraries;
+#endif
+    engine::platform::Window window({"test", 200, 300, false});
+    RunFrames(window, 3);
+    EXPECT_EQ(window.DrawableWidth(), 200);
+    EXPECT_EQ(window.DrawableHeight(), 300);
+    window.ToggleFullscreen();
+    RunFrames(window, 10);
+    EXPECT_EQ(window.DrawableWidth(), 200);
+    EXPECT_EQ(window.DrawableHeight(), 300);
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+}
+
+}  // namespace
