@@ -54,7 +54,7 @@ function recordBot(desktop, work) {
   const run = childProcess.spawnSync(desktop, ['--headless', '--seed', '1', '--autoplay', '--levels', '1', '--record',
                                                file, '--data-dir', path.join(work, 'desktop-data')],
                                      {encoding: 'utf8'});
-  if (run.status !== 0) throw new Error('the desktop bot failed: ' + run.stdout + run.stderr);
+  if (run.status !== 0) throw new Error(`the desktop bot (${desktop}) failed: ${run.error || run.stdout + run.stderr}`);
   const lines = fs.readFileSync(file, 'utf8').trim().split('\n').map((l) => JSON.parse(l));
   const header = lines.shift();
   if (header.screen[0] !== Screen.width || header.screen[1] !== Screen.height) throw new Error('unexpected screen');
@@ -284,7 +284,7 @@ test('the start screen in the browser matches the desktop picture of the same fr
   const run = childProcess.spawnSync(o.desktop, ['--headless', '--seed', '1', '--size', `${Screen.width}x${Screen.height}`,
                                                  '--frames', '1', '--screenshot', shot,
                                                  '--data-dir', path.join(work, 'desktop-picture')], {encoding: 'utf8'});
-  if (run.status !== 0) throw new Error('the desktop picture failed: ' + run.stdout + run.stderr);
+  if (run.status !== 0) throw new Error(`the desktop picture failed: ${run.error || run.stdout + run.stderr}`);
   const desktop = png.read(shot);
   const context = await browser.createBrowserContext();
   const page = await Page.open(context, url + '?args=' + encodeURIComponent('--seed 1 --frames 1'),
