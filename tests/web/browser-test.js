@@ -199,9 +199,16 @@ test('a tap starts, touch drags win the first level, the coins rise and a reload
   figures.firstFrameMs = Math.round(await page.page.evaluate(() => window.crowdslideFirstFrame));
   if (distinctColours(await page.picture()) < 20) throw new Error('the first frame is nearly one colour');
   const before = (await page.prefs()).CoinAmount ?? startingCoins();
+  // The game's OpenAL opens one Web Audio context. (Headless Chromium lets it run before any
+  // gesture, whatever its autoplay flags, so only the running after the first touch is seen.)
+  const sound = await page.page.evaluate(() => window.crowdslideSound());
+  if (sound.length !== 1) throw new Error(`the page opened ${sound.length} audio contexts`);
 
   await page.page.evaluate(() => { window.frameIntervals = []; });
-  await page.play(bot);
+  const playing = page.play(bot);
+  await until('the sound to start with the first touch', async () => (await page.page.evaluate(
+    () => window.crowdslideSound())).every((s) => s === 'running'), 10);
+  await playing;
   figures.levelFrameMedianMs = +median(await page.page.evaluate(() => window.frameIntervals)).toFixed(1);
   await page.tapButton('the win screen', NextColour, 60);
   await until('the level to be completed', async () => (await page.analytics()).some((e) => e.status === 'complete'), 30);
