@@ -10,6 +10,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/CountTrace.h"
+#include "app/CrowdFill.h"
 #include "app/InputRecorder.h"
 #include "app/InputReplay.h"
 #include "app/SceneSetup.h"
@@ -110,6 +111,7 @@ bool GameLoop::Open() {
   if (!SetUpScene(*scene_, options_)) return false;
   if (options_.autoplay || options_.checkLevels)
     bot_ = std::make_unique<AutoplayBot>(AutoplayBot::Settings{options_.levels, options_.checkLevels});
+  if (options_.crowd > 0) crowdFill_ = std::make_unique<CrowdFill>(options_.crowd);
   // A screenshot without a frame count is of the first frame.
   frames_ = options_.frames < 0 && !options_.screenshot.empty() ? 1 : options_.frames;
   // The first frame's step is the time from here, not the loading since the window opened.
@@ -129,6 +131,7 @@ bool GameLoop::Step() {
     bot_->BeforeStep(*scene_);
     if (bot_->Finished()) return false;
   }
+  if (crowdFill_) crowdFill_->BeforeStep(*scene_);
   if (replay_) replay_->BeforeStep(frame_);
   if (recorder_) recorder_->Record(frame_);
   scene_->Step(dt);

@@ -21,6 +21,7 @@ namespace app {
 
 class AutoplayBot;
 class CountTrace;
+class CrowdFill;
 class InputRecorder;
 class InputReplay;
 
@@ -56,6 +57,7 @@ class GameLoop {
   std::unique_ptr<CountTrace> trace_;
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<AutoplayBot> bot_;
+  std::unique_ptr<CrowdFill> crowdFill_;
   int frames_ = -1;
   int frame_ = 0;
   int code_ = 0;

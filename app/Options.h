@@ -19,6 +19,7 @@ struct Options {
   bool traceCounts = false;
   bool verbose = false;  // information lines on the terminal too
   int levels = 1;  // with --autoplay
+  int crowd = 0;   // 0: the crowd the level gives
   std::string assets;  // empty: the source tree's or the installed assets folder
   std::string dataDir;  // empty: the user's data folder
   std::string scene = "scene.json";

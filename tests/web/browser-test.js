@@ -322,6 +322,37 @@ test('the start screen in the browser matches the desktop picture of the same fr
     throw new Error(`${off} of ${pixels} pixels differ by more than 24 levels, the mean by ${(sum / pixels / 3).toFixed(2)}`);
 });
 
+// Not a check but figures: a frame's time at 100 and 1,000 humans, in the browser (the median
+// time between frames) and in the desktop build headless (the cost of 240 more frames, drawn at
+// the same size), in the same run on the same machine.
+test('figures: frame time with 100 and 1,000 humans, browser and desktop', async ({browser, url, o, work}) => {
+  const tap = path.join(work, 'tap.jsonl');
+  fs.writeFileSync(tap, '{"screen":[540,960]}\n{"frame":0,"pointer":"down","x":270,"y":480}\n' +
+                        '{"frame":1,"pointer":"up","x":270,"y":480}\n');
+  const desktopSeconds = (crowd, frames) => {
+    const started = process.hrtime.bigint();
+    const run = childProcess.spawnSync(o.desktop, ['--headless', '--seed', '1', '--crowd', String(crowd), '--replay', tap,
+                                                   '--frames', String(frames), '--print-stats', '--size',
+                                                   `${Screen.width}x${Screen.height}`, '--data-dir',
+                                                   path.join(work, `figures-${crowd}-${frames}`)], {encoding: 'utf8'});
+    if (run.status !== 0) throw new Error(`the desktop run failed: ${run.error || run.stdout + run.stderr}`);
+    return Number(process.hrtime.bigint() - started) / 1e9;
+  };
+  for (const crowd of [100, 1000]) {
+    const context = await browser.createBrowserContext();
+    const page = await Page.open(context, url + '?args=' + encodeURIComponent(`--seed 1 --crowd ${crowd}`),
+                                 {width: Screen.width, height: Screen.height, deviceScaleFactor: 1});
+    await page.tap(Screen.width / 2, Screen.height / 2);
+    await sleep(2000);
+    await page.page.evaluate(() => { window.frameIntervals = []; });
+    await sleep(3000);
+    figures[`browserFrameMs${crowd}`] = +median(await page.page.evaluate(() => window.frameIntervals)).toFixed(1);
+    page.expectNoErrors();
+    await context.close();
+    figures[`desktopFrameMs${crowd}`] = +((desktopSeconds(crowd, 360) - desktopSeconds(crowd, 120)) / 240 * 1000).toFixed(1);
+  }
+});
+
 async function main() {
   const o = options();
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'crowdslide-web-'));
