@@ -27,6 +27,8 @@ function options() {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Waits are long: a loaded machine may draw a frame in a third of a second, and the game's clock
+// then runs at a fraction of the wall's. They only end a run that has already gone wrong.
 async function until(what, test, seconds, everyMs = 100) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
@@ -210,7 +212,7 @@ test('a tap starts, touch drags win the first level, the coins rise and a reload
     () => window.crowdslideSound())).every((s) => s === 'running'), 10);
   await playing;
   figures.levelFrameMedianMs = +median(await page.page.evaluate(() => window.frameIntervals)).toFixed(1);
-  await page.tapButton('the win screen', NextColour, 60);
+  await page.tapButton('the win screen', NextColour, 300);
   await until('the level to be completed', async () => (await page.analytics()).some((e) => e.status === 'complete'), 30);
   const won = await page.prefs();
   if (!(won.CoinAmount > before)) throw new Error(`the balance went from ${before} to ${won.CoinAmount}`);
@@ -241,7 +243,7 @@ test('a crowd steered into the side loses, and the restart button plays the leve
     await page.nextFrame();
   }
   await page.page.touchscreen.touchEnd();
-  await page.tapButton('the fail screen', RestartColour, 90);
+  await page.tapButton('the fail screen', RestartColour, 300);
   await until('the restart', async () => (await page.analytics()).some((e) => e.status === 'fail'), 30);
   await page.tap(middle.x, middle.y);
   await until('the level to start again', async () => (await page.analytics()).filter(
