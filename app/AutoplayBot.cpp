@@ -38,6 +38,10 @@ LevelManager* Manager() { return LevelManager::Default(); }
 
 }  // namespace
 
+AutoplayBot::AutoplayBot(Settings settings) : settings_(settings), lastProgress_(engine::Time::RealTime()) {
+  if (settings_.playerSeed) player_ = std::make_unique<PlayerLikeAim>(*settings_.playerSeed);
+}
+
 AutoplayBot::~AutoplayBot() { Unsubscribe(); }
 
 void AutoplayBot::Subscribe() {
@@ -52,6 +56,7 @@ void AutoplayBot::Subscribe() {
     startTime_ = engine::Time::GameTime();
     startErrors_ = engine::Log::ErrorCount();
     steering_.Reset();
+    if (player_) player_->Reset();
   });
   auto end = [this](bool won) {
     Outcome o = running_;
@@ -78,6 +83,8 @@ void AutoplayBot::Unsubscribe() {
   manager->OnLevelLose.Remove(lost_);
   subscribed_ = false;
 }
+
+int AutoplayBot::ExitCode() const { return failed_ || (settings_.checkLevels && engine::Log::ErrorCount() > 0) ? 1 : 0; }
 
 void AutoplayBot::Tap(vec2 position) {
   engine::Input::Press(position);
@@ -142,8 +149,17 @@ void AutoplayBot::TapButton(engine::Scene& scene) {
 
 void AutoplayBot::Steer(engine::Scene& scene) {
   for (auto* handler : scene.FindObjectsOfType<Game::Player::PlayerCrowdHandler>()) summary_.CrowdSeen(handler->Count());
-  const auto aim = steering_.Choose(scene);
+  auto aim = steering_.Choose(scene);
   if (!aim) return;
+  if (player_) {
+    const float now = engine::Time::GameTime();
+    if (player_->Lifted(now)) {
+      if (dragging_) engine::Input::Release(pointer_);
+      dragging_ = false;
+      return;
+    }
+    if (!player_->Aim(now, aim->target, aim->target)) return;
+  }
   // Drag like a finger: hold, move by a share of the remaining distance, and lift and put the
   // finger down again in the middle before it would leave the screen.
   const float width = static_cast<float>(std::max(engine::Screen::Width(), 1));
@@ -175,11 +191,14 @@ void AutoplayBot::Report(const Outcome& o) {
   ++played_;
   const int balance = Services::Wallet::PlayerWallet::Instance().GetCurrencyCurrentValue("Coin");
   const int reward = o.won ? UI::FinishCoinsCounter::Reward(o.finalHumans, o.multiplier) : 0;
-  std::printf(
-      "{\"level\":%d,\"index\":%d,\"result\":\"%s\",\"final_humans\":%d,\"multiplier\":%d,\"reward\":%d,"
-      "\"balance\":%d,\"seconds\":%.1f}\n",
-      o.level, o.index, o.won ? "win" : "lose", o.finalHumans, o.multiplier, reward, balance, o.seconds);
-  std::fflush(stdout);
+  last_ = o;
+  if (settings_.printLines) {
+    std::printf(
+        "{\"level\":%d,\"index\":%d,\"result\":\"%s\",\"final_humans\":%d,\"multiplier\":%d,\"reward\":%d,"
+        "\"balance\":%d,\"seconds\":%.1f}\n",
+        o.level, o.index, o.won ? "win" : "lose", o.finalHumans, o.multiplier, reward, balance, o.seconds);
+    std::fflush(stdout);
+  }
   summary_.LevelEnded(o.won, PoolHumans());
 
   if (!settings_.checkLevels) {
@@ -202,7 +221,7 @@ void AutoplayBot::Report(const Outcome& o) {
 
 void AutoplayBot::Finish() {
   finished_ = true;
-  if (settings_.checkLevels) return;
+  if (settings_.checkLevels || !settings_.printLines) return;
   std::printf("%s\n", summary_.ToJson(engine::Log::ErrorCount()).c_str());
   std::fflush(stdout);
 }

@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/AutoplaySteering.h"
+#include "app/PlayerLikeAim.h"
 #include "app/SoakSummary.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
@@ -21,19 +24,10 @@ class AutoplayBot {
   struct Settings {
     int levels = 1;          // levels to play, counting every attempt
     bool checkLevels = false;  // play each level of the list once, retrying a loss a few times
+    // Steer like a person (see PlayerLikeAim), with this seed for its slips.
+    std::optional<std::uint64_t> playerSeed;
+    bool printLines = true;  // one JSON line per level and the closing summary
   };
-  explicit AutoplayBot(Settings settings) : settings_(settings) {}
-  ~AutoplayBot();
-  AutoplayBot(const AutoplayBot&) = delete;
-  AutoplayBot& operator=(const AutoplayBot&) = delete;
-
-  // Feeds the pointer for the coming frame; call after the frame's input began, before the step.
-  void BeforeStep(engine::Scene& scene);
-  bool Finished() const { return finished_; }
-  // 0, or 1 when a checked level failed to load or could not be won.
-  int ExitCode() const { return failed_ ? 1 : 0; }
-
- private:
   struct Outcome {
     bool won = false;
     int level = 0;
@@ -43,7 +37,23 @@ class AutoplayBot {
     float seconds = 0;
     int errors = 0;  // error lines logged while the level was played
   };
+  explicit AutoplayBot(Settings settings);
+  ~AutoplayBot();
+  AutoplayBot(const AutoplayBot&) = delete;
+  AutoplayBot& operator=(const AutoplayBot&) = delete;
 
+  // Feeds the pointer for the coming frame; call after the frame's input began, before the step.
+  void BeforeStep(engine::Scene& scene);
+  bool Finished() const { return finished_; }
+  // 0, or 1 when a checked level failed to load or could not be won. A check fails on any error
+  // logged, those of loading the scene included: a broken level file is left out of the list
+  // before any level is played.
+  int ExitCode() const;
+
+  // The level reported last.
+  const std::optional<Outcome>& LastOutcome() const { return last_; }
+
+ private:
   void Subscribe();
   void Unsubscribe();
   void TapButton(engine::Scene& scene);
@@ -74,6 +84,8 @@ class AutoplayBot {
   engine::vec2 pointer_{0};
   float lastProgress_ = 0;  // real time when a level last ended
   AutoplaySteering steering_;
+  std::unique_ptr<PlayerLikeAim> player_;
+  std::optional<Outcome> last_;
   SoakSummary summary_;
 };
 

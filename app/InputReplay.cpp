@@ -21,17 +21,38 @@ float Coordinate(const json& line, const char* key, const std::string& where) {
   return v->get<float>();
 }
 
+// A recorded line is under 100 bytes; a longer one is not a replay, and reading it whole could
+// take any amount of memory.
+constexpr size_t MaxLineBytes = 4096;
+
+// The next line without its end, or false at the end of the file.
+bool ReadLine(std::istream& in, std::string& text, const std::string& where) {
+  text.clear();
+  for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+    if (c == '\n') return true;
+    if (text.size() == MaxLineBytes)
+      throw engine::Error(where + "the line is longer than " + std::to_string(MaxLineBytes) + " bytes");
+    text.push_back(static_cast<char>(c));
+  }
+  return !text.empty();
+}
+
 }  // namespace
 
 InputReplay::InputReplay(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec))
+    throw engine::Error("cannot read the replay " + file.string() +
+                        (std::filesystem::exists(file, ec) ? ": not a regular file" : ": no such file"));
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw engine::Error("cannot read the replay " + file.string());
   bool pressed = false;
   int lineNumber = 0;
   bool sized = false;
-  for (std::string text; std::getline(in, text);) {
+  std::string text;
+  for (std::string where = file.string() + ":1: "; ReadLine(in, text, where);
+       where = file.string() + ":" + std::to_string(lineNumber + 1) + ": ") {
     ++lineNumber;
-    const std::string where = file.string() + ":" + std::to_string(lineNumber) + ": ";
     if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
     const json line = json::parse(text, nullptr, false);
     if (!line.is_object()) throw engine::Error(where + "expected one JSON object on the line");

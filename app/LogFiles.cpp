@@ -5,20 +5,20 @@
 #include <ctime>
 #include <memory>
 
+#include "Tools/AppendFile.h"
+
 #include "engine/core/Log.h"
 
 namespace app {
 
-void StartLogging(const std::filesystem::path& dataFolder, bool verbose) {
+void StartLogging(const std::filesystem::path& dataFolder, bool verbose, bool freshFolder) {
   using engine::Log;
   using engine::LogLevel;
   Log::AddSink([verbose](LogLevel level, std::string_view text) {
     if (level == LogLevel::Info && !verbose) return;
     std::fprintf(stderr, "[%s] %.*s\n", engine::LogLevelName(level), static_cast<int>(text.size()), text.data());
   });
-  std::shared_ptr<std::FILE> file(std::fopen((dataFolder / "log.txt").c_str(), "a"), [](std::FILE* f) {
-    if (f) std::fclose(f);
-  });
+  const std::shared_ptr<std::FILE> file = Tools::OpenForAppend(dataFolder / "log.txt", freshFolder);
   if (!file) {
     Log::Warning("cannot open " + (dataFolder / "log.txt").string() + " for writing; logging to stderr only");
     return;

@@ -4,7 +4,8 @@
 namespace app {
 
 // Appends every log line to log.txt in the data folder; stderr gets the warnings and errors, and
-// the information lines too when `verbose`.
-void StartLogging(const std::filesystem::path& dataFolder, bool verbose);
+// the information lines too when `verbose`. In a folder just made for this run the file must not
+// exist yet.
+void StartLogging(const std::filesystem::path& dataFolder, bool verbose, bool freshFolder);
 
 }  // namespace app

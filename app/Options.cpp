@@ -61,6 +61,12 @@ const std::vector<Spec>& Specs() {
       {"--check-levels", nullptr,
        "play every level with the bot from a fresh data folder; exit 1 when one cannot be loaded or won",
        [](Options& o, auto&) { o.checkLevels = true; }},
+      {"--level-report", "FILE",
+       "play every level many times with a bot that steers like a person, print one JSON line per level and "
+       "write a page with the counts, win rates and the difficulty curve into FILE",
+       [](Options& o, auto& v) { o.levelReport = v; }},
+      {"--seeds", "N", "plays of each level for --level-report (default 30)",
+       [](Options& o, auto& v) { o.seeds = static_cast<int>(ParseInteger("--seeds", v, 1, 100'000)); }},
       {"--reset-progress", nullptr, "forget the stored level progress and balances, then start",
        [](Options& o, auto&) { o.resetProgress = true; }},
       {"--record", "FILE", "write the pointer events of the run into FILE, one JSON line per frame that has one",
@@ -102,9 +108,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (spec->value && !inlineValue) {
       if (i + 1 >= args.size()) throw UsageError{name + " needs a value " + spec->value};
       value = args[++i];
-    } else if (!spec->value && inlineValue) {
-      throw UsageError{name + " takes no value"};
     }
+    if (!spec->value && inlineValue) throw UsageError{name + " takes no value"};
+    // An empty value would quietly mean "not given": --data-dir '' would write into the player's folder.
+    if (spec->value && value.empty()) throw UsageError{name + " needs a value " + spec->value + ", got an empty one"};
     spec->apply(o, value);
   }
   // Both feed the same pointer; mixing them would replay neither run.

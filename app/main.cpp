@@ -1,15 +1,18 @@
 // crowdslide: the command line, the data folder, the window or the headless target, the frame loop.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/Authoring.h"
 #include "app/GameLoop.h"
+#include "app/LevelReport.h"
 #include "app/LogFiles.h"
 #include "app/Options.h"
 #include "app/RegisterAllTypes.h"
@@ -38,6 +41,22 @@ fs::path FindAssets(const app::Options& o) {
   if (fs::is_directory(CROWDSLIDE_SOURCE_ASSETS, ec) || exe.empty()) return CROWDSLIDE_SOURCE_ASSETS;
   return installed;  // named in the error, as the folder an installed game looks for
 }
+
+// The check's own data folder, removed however the run ends.
+class RemovedAtExit {
+ public:
+  explicit RemovedAtExit(fs::path folder) : folder_(std::move(folder)) {}
+  RemovedAtExit(const RemovedAtExit&) = delete;
+  RemovedAtExit& operator=(const RemovedAtExit&) = delete;
+  ~RemovedAtExit() {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+    if (ec) std::fprintf(stderr, "crowdslide: cannot remove %s: %s\n", folder_.c_str(), ec.message().c_str());
+  }
+
+ private:
+  fs::path folder_;
+};
 
 }  // namespace
 
@@ -68,19 +87,29 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::error_code ec;
-  fs::path data = options.dataDir.empty() ? engine::platform::DefaultDataFolder() : fs::path(options.dataDir);
-  if (options.checkLevels) {
-    // Every level from the first, as a new player meets them, without touching the player's own progress.
+  fs::path data;
+  std::optional<RemovedAtExit> checkFolder;
+  if (options.checkLevels || !options.levelReport.empty()) {
+    // Every level from the first, as a new player meets them, without touching the player's own
+    // progress: a folder of this run's own that no one else can have prepared.
     options.headless = true;
-    data = fs::temp_directory_path() / ("crowdslide-check-" + std::to_string(getpid()));
-    fs::remove_all(data, ec);
+    std::string pattern = (fs::temp_directory_path(ec) / "crowdslide-check-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::fprintf(stderr, "crowdslide: cannot make a folder for the check (%s): %s\n", pattern.c_str(),
+                   std::strerror(errno));
+      return 1;
+    }
+    data = pattern;
+    checkFolder.emplace(data);
+  } else {
+    data = options.dataDir.empty() ? engine::platform::DefaultDataFolder() : fs::path(options.dataDir);
+    fs::create_directories(data, ec);
+    if (!fs::is_directory(data)) {
+      std::fprintf(stderr, "crowdslide: cannot create the data folder %s\n", data.c_str());
+      return 1;
+    }
   }
-  fs::create_directories(data, ec);
-  if (!fs::is_directory(data)) {
-    std::fprintf(stderr, "crowdslide: cannot create the data folder %s\n", data.c_str());
-    return 1;
-  }
-  app::StartLogging(data, options.verbose);
+  app::StartLogging(data, options.verbose, checkFolder.has_value());
   engine::data::Assets::SetRoot(assets);
   // Run from the source tree, the sounds synthesised by the build sit in the build's own folder.
   if (fs::equivalent(assets, CROWDSLIDE_SOURCE_ASSETS, ec) && fs::is_directory(CROWDSLIDE_GENERATED_ASSETS))
@@ -95,9 +124,8 @@ int main(int argc, char** argv) {
   Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
 
   try {
-    const int code = app::RunGame(options, data);
+    const int code = options.levelReport.empty() ? app::RunGame(options, data) : app::RunLevelReport(options);
     engine::Prefs::Close();
-    if (options.checkLevels) fs::remove_all(data, ec);
     // A run that plays by itself is judged by what it leaves: coins only in memory are lost.
     if (code == 0 && (options.autoplay || options.checkLevels) && engine::Prefs::WriteFailing()) {
       engine::Log::Error("crowdslide: the settings could not be stored");

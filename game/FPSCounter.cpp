@@ -3,15 +3,14 @@
 #include <string>
 
 #include "Data_Holder/GameData.h"
-#include "engine/core/Errors.h"
+#include "Game/Player/Published.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/TextLabel.h"
 
 void FPSCounter::Start() {
-  const auto* gameData = Imported_Assets::Data_Holder::GameData::Default();
-  if (!gameData) throw engine::Error("GameData is not published.");
-  if (!gameData->enableFpsCounter) {
+  const auto& gameData = Game::Player::Published(Imported_Assets::Data_Holder::GameData::Default(), "GameData.Default");
+  if (!gameData.enableFpsCounter) {
     GetGameObject().GetScene().Destroy(GetGameObject());
     return;
   }

@@ -33,7 +33,16 @@ void Send(ProgressionStatus status, const char* logName, const std::string& labe
 
 LevelManager::LevelManager() { _default = this; }
 
-int LevelManager::StoredCount() { return Prefs::GetInt(PREFS_KEY_LEVEL_ID, 0); }
+int LevelManager::StoredCount() {
+  const int count = Prefs::GetInt(PREFS_KEY_LEVEL_ID, 0);
+  if (count >= 0) return count;
+  // A negative counter would pass the "count - 1" test below and index before the list, on every
+  // start: it is out of range, mended once to the first level.
+  engine::Log::Error(std::string("stored \"") + PREFS_KEY_LEVEL_ID + "\" is " + std::to_string(count) +
+                     ", below 0; counted as 0");
+  Prefs::SetInt(PREFS_KEY_LEVEL_ID, 0);
+  return 0;
+}
 
 int LevelManager::CurrentLevelCount() const { return PlusOne(StoredCount()); }
 

@@ -7,6 +7,7 @@
 #include "Game/Obstacles/ModularMotion/PeriodicMover.h"
 #include "Game/Obstacles/ModularMotion/PeriodicRotator.h"
 #include "Game/Obstacles/ModularMotion/Rotator.h"
+#include "Game/Obstacles/ModularMotion/StopMotionOnLose.h"
 #include "RegisterTypes.h"
 #include "engine/data/Registry.h"
 
@@ -20,6 +21,7 @@ void RegisterFinishTypes(engine::data::Registry& registry) {
   registry.Component<Obstacles::ModularMotion::PeriodicRotator>("PeriodicRotator",
                                                                &Obstacles::ModularMotion::PeriodicRotator::Reflect);
   registry.Component<Obstacles::ModularMotion::Rotator>("Rotator", &Obstacles::ModularMotion::Rotator::Reflect);
+  registry.Component<Obstacles::ModularMotion::StopMotionOnLose>("StopMotionOnLose");
   registry.Component<Obstacles::HideTrigger>("HideTrigger", &Obstacles::HideTrigger::Reflect);
 
   // "Pool" names the object pooler's pool asset; the finish pool is authored as "FinishPool".

@@ -47,14 +47,28 @@ void Write(const json& value, size_t room, std::string& out) {
 }  // namespace
 
 json JsonText::Parse(std::string_view text) {
-  // The depth given is that of the value's container, 0 at the top.
-  const json::parser_callback_t limit = [](int depth, json::parse_event_t event, json&) {
-    if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-        depth >= MaxDepth)
-      throw Error("values nested deeper than " + std::to_string(MaxDepth) + " levels");
-    return true;
-  };
-  return json::parse(text.begin(), text.end(), limit);
+  // The nesting is measured on the text before parsing rather than by a parser callback: with a
+  // callback, the library looks through the container at the end of every object in it, which
+  // takes minutes for an array of 200,000 objects. Brackets inside strings do not count.
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > MaxDepth) throw Error("values nested deeper than " + std::to_string(MaxDepth) + " levels");
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return json::parse(text.begin(), text.end());
 }
 
 std::string JsonText::Describe(const std::exception& parseFailure) {

@@ -89,7 +89,7 @@ bool Prefs::Load(const fs::path& file) {
   try {
     j = JsonText::Parse(buffer.str());
   } catch (const std::exception& e) {
-    throw Error(file.string() + ": not a JSON object:" + JsonText::Describe(e));
+    throw Error(file.string() + ": not a JSON object" + JsonText::Describe(e));
   }
   if (!j.is_object()) throw Error(file.string() + ": not a JSON object");
   std::map<std::string, Value> values;

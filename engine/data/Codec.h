@@ -250,7 +250,14 @@ struct Codec<std::vector<X>> {
     bool ok = true, scoped = false;
     for (size_t i = 0; i < j.size(); ++i) {
       auto nested = ctx.Enter(i);
+      const int failures = ctx.Failures(), references = ctx.ReferenceFailures();
       auto item = Codec<X>::Compile(j[i], ctx);
+      // One unusable file a list refers to (a level among many) costs only its own element.
+      const int failed = ctx.Failures() - failures;
+      if (!item && failed > 0 && failed == ctx.ReferenceFailures() - references) {
+        ctx.LeaveOutElement(failed);
+        continue;
+      }
       ok = ok && item.has_value();
       if (item) {
         scoped = scoped || static_cast<bool>(item->resolve);

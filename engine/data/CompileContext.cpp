@@ -60,17 +60,28 @@ std::vector<const TypeInfo*> CompileContext::ComponentsOf(int node) const {
   return objects_ ? objects_->Components(node) : std::vector<const TypeInfo*>{};
 }
 
+void CompileContext::FailReference(std::string_view why) {
+  ++referenceFailures_;
+  Fail(why);
+}
+
+void CompileContext::LeaveOutElement(int count) {
+  failures_ -= count;
+  referenceFailures_ -= count;
+  Log::Error(fileName_ + ": " + Pointer() + ": left out of the list");
+}
+
 Asset* CompileContext::LoadAsset(std::string_view path) {
   std::string why;
   Asset* asset = Assets::LoadAssetFor(path, why);
-  if (!asset) Fail(why);
+  if (!asset) FailReference(why);
   return asset;
 }
 
 const Template* CompileContext::LoadTemplate(std::string_view path) {
   std::string why;
   const Template* t = Assets::LoadTemplateFor(path, why);
-  if (!t) Fail(why);
+  if (!t) FailReference(why);
   return t;
 }
 

@@ -38,6 +38,12 @@ class CompileContext {
   // "expected <what>, got <value>".
   void Expected(std::string_view what, const nlohmann::json& got);
   int Failures() const { return failures_; }
+  // Faults of other files a value refers to (a template or an asset that cannot be used), also
+  // counted in Failures(). A list leaves out an element whose only faults are these.
+  int ReferenceFailures() const { return referenceFailures_; }
+  // The element holding the last `count` faults, all of them reference faults, is left out of its
+  // list: they no longer fail the value around it.
+  void LeaveOutElement(int count);
   // The current JSON Pointer, "" at the top of the file.
   std::string Pointer() const;
   // The current place as keys, to come back to a value later.
@@ -69,9 +75,12 @@ class CompileContext {
  private:
   const Registry& types_;
   std::string fileName_;
+  void FailReference(std::string_view why);
+
   const ObjectScope* objects_;
   std::vector<std::string> tokens_;
   int failures_ = 0;
+  int referenceFailures_ = 0;
 };
 
 }  // namespace engine::data

@@ -1,12 +1,37 @@
 #include "engine/data/Fields.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/data/Codec.h"
 #include "engine/data/SaveFields.h"
 
 namespace engine::data {
+namespace {
+
+// Whether an authored number, or the length of an authored list, lies within the field's
+// bounds; logged when not.
+bool InRange(const FieldInfo& field, const nlohmann::json& value, CompileContext& ctx) {
+  const std::optional<double>& min = field.options.min;
+  const std::optional<double>& max = field.options.max;
+  const bool isLength = field.kind == ValueKind::List;
+  if ((!min && !max) || !(isLength ? value.is_array() : value.is_number())) return true;
+  const double v = isLength ? static_cast<double>(value.size()) : value.get<double>();
+  if ((!min || v >= *min) && (!max || v <= *max)) return true;
+  auto text = [](double d) {
+    return d == std::trunc(d) && std::abs(d) < 1e15 ? std::to_string(static_cast<long long>(d)) : nlohmann::json(d).dump();
+  };
+  const std::string bounds = min && max ? "from " + text(*min) + " to " + text(*max)
+                             : min      ? text(*min) + " or more"
+                                        : text(*max) + " or less";
+  ctx.Fail(isLength ? "the list holds " + text(v) + " elements, expected " + bounds
+                    : text(v) + " is out of range: " + bounds);
+  return false;
+}
+
+}  // namespace
 
 std::vector<FieldValue> CompileEachField(const TypeInfo& type, const nlohmann::json& object, CompileContext& ctx,
                                          std::initializer_list<std::string_view> skip, FieldSet set) {
@@ -28,7 +53,8 @@ std::vector<FieldValue> CompileEachField(const TypeInfo& type, const nlohmann::j
       if (field.options.required && set == FieldSet::Whole) ctx.Fail("missing required value");
       continue;
     }
-    if (auto writer = field.compile(*value, ctx)) out.push_back({static_cast<int>(i), std::move(*writer)});
+    if (auto writer = field.compile(*value, ctx); writer && InRange(field, *value, ctx))
+      out.push_back({static_cast<int>(i), std::move(*writer)});
   }
   return out;
 }

@@ -87,6 +87,9 @@ json TypeSchema(const TypeInfo& type) {
     json schema = field.valueSchema;
     if (!field.options.heading.empty()) schema["title"] = field.options.heading;
     if (!field.options.help.empty()) schema["description"] = field.options.help;
+    const bool list = field.kind == ValueKind::List;
+    if (field.options.min) schema[list ? "minItems" : "minimum"] = *field.options.min;
+    if (field.options.max) schema[list ? "maxItems" : "maximum"] = *field.options.max;
     properties[field.name] = std::move(schema);
     if (field.options.required) required.push_back(field.name);
   }

@@ -56,11 +56,16 @@ std::optional<std::string> TreeCompiler::ReadName(const json& json, bool require
   return std::nullopt;
 }
 
-bool TreeCompiler::Fits(size_t count, const std::string& through) {
-  if (!overBudget_ && tree_.nodes.size() + count <= MaxObjects) return true;
-  if (!overBudget_)
-    ctx_.Fail("the file expands to more than " + std::to_string(MaxObjects) + " objects" +
-              (through.empty() ? "" : " (templates: " + through + ")"));
+bool TreeCompiler::Fits(size_t objects, size_t components, const std::string& through) {
+  if (overBudget_) return false;
+  const bool objectsFit = tree_.nodes.size() + objects <= MaxObjects;
+  if (objectsFit && components_ + components <= MaxFileComponents) {
+    components_ += components;
+    return true;
+  }
+  ctx_.Fail("the file expands to more than " +
+            (objectsFit ? std::to_string(MaxFileComponents) + " components" : std::to_string(MaxObjects) + " objects") +
+            (through.empty() ? "" : " (templates: " + through + ")"));
   overBudget_ = true;
   return false;
 }
@@ -86,7 +91,7 @@ void TreeCompiler::AddObject(const json& json, int parent) {
   }
   const bool keysOk = CheckKeys(json, {"name", "active", "position", "rotation", "scale", "components", "children"});
   const auto name = ReadName(json, true);
-  if (!Fits(1, "")) return;
+  if (!Fits(1, 0, "")) return;
   const int node = NewNode(name.value_or(""), parent);
   if (!keysOk || !name) LeaveOut(node);
   ReadPlacement(json, node);
@@ -124,10 +129,14 @@ void TreeCompiler::AddInstance(const json& json, int parent) {
   }
   const auto name = ReadName(json, false);
   const int base = static_cast<int>(tree_.nodes.size());
-  if (nested && !Fits(nested->Tree().nodes.size(), Assets::InstanceChain(nested->FileName()))) return;
+  if (nested) {
+    size_t components = 0;
+    for (const CompiledNode& node : nested->Tree().nodes) components += node.components.size();
+    if (!Fits(nested->Tree().nodes.size(), components, Assets::InstanceChain(nested->FileName()))) return;
+  }
   if (!nested) {
     // Kept, left out, so that references to it read as empty instead of failing too.
-    if (Fits(1, "")) LeaveOut(NewNode(name.value_or(""), parent));
+    if (Fits(1, 0, "")) LeaveOut(NewNode(name.value_or(""), parent));
     return;
   }
   for (CompiledNode node : nested->Tree().nodes) {
@@ -224,6 +233,7 @@ void TreeCompiler::AddComponents(const json& json, int node) {
     LeaveOut(node);
     return;
   }
+  if (!Fits(0, components->size(), "")) return;
   for (size_t i = 0; i < components->size(); ++i) {
     auto item = ctx_.Enter(i);
     const nlohmann::json& c = (*components)[i];

@@ -23,10 +23,13 @@ class TreeCompiler final : public ObjectScope {
   // A template has one root and its paths start below it ("" or "." is the root); a scene file
   // has several roots and its paths start with a root's name.
   enum class Roots { One, Many };
-  // Limits that keep a file from taking the memory, the stack or the frame: the objects one
-  // file expands to with every template copied in, the depth of objects inside one another,
-  // and the components of one object (every collider of an object meets every other volume).
+  // Limits that keep a file from taking the memory, the stack or the frame: the objects and
+  // the components one file expands to with every template copied in, the depth of objects
+  // inside one another, and the components of one object. Colliders are components, and the
+  // physics step costs more with every one that overlaps another; the shipped levels hold
+  // about 300 components and 40 colliders each.
   static constexpr size_t MaxObjects = 100000;
+  static constexpr size_t MaxFileComponents = 20000;
   static constexpr int MaxNesting = 128;
   static constexpr size_t MaxComponents = 64;
 
@@ -58,8 +61,9 @@ class TreeCompiler final : public ObjectScope {
   void AddInstance(const nlohmann::json& json, int parent);
   void AddOverrides(const nlohmann::json& overrides, int instance);
   int NewNode(std::string name, int parent);
-  // Whether `count` more objects fit the file's budget; `through` names how they come in.
-  bool Fits(size_t count, const std::string& through);
+  // Whether so many more objects and components fit the file's budget (then counted);
+  // `through` names the templates they come in by.
+  bool Fits(size_t objects, size_t components, const std::string& through);
   std::optional<std::string> ReadName(const nlohmann::json& json, bool required);
   void ReadPlacement(const nlohmann::json& json, int node);
   void AddComponents(const nlohmann::json& json, int node);
@@ -73,6 +77,7 @@ class TreeCompiler final : public ObjectScope {
   Roots roots_;
   ObjectTree tree_;
   std::vector<Pending> pending_;
+  size_t components_ = 0;
   int nesting_ = 0;
   bool overBudget_ = false;  // said once; the whole file is left out
 };

@@ -37,6 +37,9 @@ struct FieldOptions {
   std::string heading;  // shown above the field by an editor
   std::string help;     // explains the field to whoever edits it
   bool required = false;
+  // Bounds of a number field, or of the length of a list field, both included; a value outside
+  // them is a fault of its file.
+  std::optional<double> min, max;
 };
 
 // The objects of one copy being built, indexed like the nodes of the file a value came from.

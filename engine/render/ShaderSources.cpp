@@ -315,7 +315,13 @@ void main() {
   if (mode == Text) {
     float d = texture(uAtlas, vUv).r;
     float w = max(fwidth(d), 1e-3) * 0.7;
-    float fill = smoothstep(Edge - w, Edge + w, d);
+    // Four samples across the pixel: a stroke thinner than a pixel (the I of a far FINISH)
+    // still covers part of it instead of falling between pixel centres and vanishing.
+    vec2 du = dFdx(vUv) * 0.35, dv = dFdy(vUv) * 0.35;
+    float fill = 0.25 * (smoothstep(Edge - w, Edge + w, texture(uAtlas, vUv + du + dv).r) +
+                         smoothstep(Edge - w, Edge + w, texture(uAtlas, vUv - du + dv).r) +
+                         smoothstep(Edge - w, Edge + w, texture(uAtlas, vUv + du - dv).r) +
+                         smoothstep(Edge - w, Edge + w, texture(uAtlas, vUv - du - dv).r));
     if (uOutlineWidth > 0.0) {
       float outline = smoothstep(Edge - uOutlineWidth - w, Edge - uOutlineWidth + w, d) * uOutline.a;
       float a = max(fill, outline);

@@ -37,7 +37,7 @@ const Texture& TextureCache::Atlas(const ui::Font& font) {
   AtlasEntry& entry = atlases_[&font];
   if (!entry.texture) {
     entry.texture = std::make_unique<Texture>(ui::Font::AtlasWidth, ui::Font::AtlasHeight, Texture::Format::Red,
-                                              font.AtlasPixels().data());
+                                              font.AtlasPixels().data(), true);
     entry.version = font.Version();
   } else if (entry.version != font.Version()) {
     entry.texture->Upload(font.AtlasPixels().data());

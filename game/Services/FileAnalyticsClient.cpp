@@ -1,10 +1,13 @@
 #include "Services/FileAnalyticsClient.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
-#include <fstream>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+#include "Tools/AppendFile.h"
 #include "engine/core/Log.h"
 
 namespace Services {
@@ -16,9 +19,10 @@ void FileAnalyticsClient::AddProgressionEvent(ProgressionStatus status, const st
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&now));
   const nlohmann::json line = {{"status", ProgressionStatusName(status)}, {"progression", progression}, {"time", stamp}};
-  std::ofstream out(_file, std::ios::app);
-  out << line.dump() << '\n';
-  if (!out) engine::Log::Warning("analytics: cannot append to " + _file.string());
+  const auto out = Tools::OpenForAppend(_file, false);
+  const std::string text = line.dump() + '\n';
+  if (!out || std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() || std::fflush(out.get()) != 0)
+    engine::Log::Warning("analytics: cannot append to " + _file.string());
 }
 
 }  // namespace Services

@@ -2,9 +2,9 @@
 
 #include "Data_Holder/SoundHolder.h"
 #include "Data_Holder/SoundNames.h"
+#include "Game/Player/Published.h"
 #include "LevelManager.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -17,11 +17,7 @@ namespace {
 using Imported_Assets::Data_Holder::SoundHolder;
 using Imported_Assets::Data_Holder::SoundNames;
 
-SoundHolder& Holder() {
-  SoundHolder* holder = SoundHolder::Default();
-  if (!holder) throw engine::Error("SoundHolder is not published.");
-  return *holder;
-}
+SoundHolder& Holder() { return Game::Player::Published(SoundHolder::Default(), "SoundHolder.Default"); }
 
 // The first option of a pack with a clip, or null.
 const SoundHolder::SoundOption* FirstOption(const char* packKey) {
@@ -39,7 +35,7 @@ void SoundManager::Awake() {
 
   SpawnMusicSource();
 
-  LevelManager& levels = *LevelManager::Default();
+  LevelManager& levels = Game::Player::Published(LevelManager::Default(), "LevelManager.Default");
   levels.OnHumanThrowOut.Add(this, &SoundManager::PlayHitAndScream);
   levels.OnLevelSelected.Add(this, &SoundManager::SwitchMusicToBackground);
   levels.OnFinishReached.Add(this, &SoundManager::SwitchMusicToFinish);

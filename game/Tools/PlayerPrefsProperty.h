@@ -4,6 +4,7 @@
 
 #include "Tools/TypeName.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 
 namespace Tools {
@@ -20,6 +21,11 @@ class PlayerPrefsProperty {
   void SetValue(const T& value) { Save(value); }
 
   T Load() const {
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool>) {
+      // Text where a whole number goes would read as the default forever without a word.
+      if (engine::Prefs::HasKey(_key) && engine::Prefs::GetInt(_key, 0) != engine::Prefs::GetInt(_key, 1))
+        SetAside("is not a whole number");
+    }
     if constexpr (std::is_same_v<T, int>) {
       return engine::Prefs::GetInt(_key, _defaultValue);
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -29,6 +35,16 @@ class PlayerPrefsProperty {
     } else {
       throw NotImplemented();
     }
+  }
+
+  // Moves a stored value that cannot be used to "<key>.corrupt", where it is kept for whoever
+  // looks, and logs it; the key then reads as the default.
+  void SetAside(const std::string& reason) const {
+    const std::string text = engine::Prefs::GetString(_key, std::to_string(engine::Prefs::GetInt(_key, 0)));
+    engine::Prefs::SetString(_key + ".corrupt", text);
+    engine::Prefs::DeleteKey(_key);
+    engine::Log::Error("stored \"" + _key + "\" " + reason + " (\"" + text + "\"); kept aside as \"" + _key +
+                       ".corrupt\"");
   }
 
   void Save(const T& value) {

@@ -6,6 +6,7 @@
 
 #include "Game/LevelFinish/Stair.h"
 #include "Game/Player/PlayerCrowdHandler.h"
+#include "Game/Player/Published.h"
 #include "LevelManager.h"
 #include "ObjectPooler.h"
 #include "Services/Wallet/CurrencyType.h"
@@ -29,8 +30,9 @@ int FinalHumansCount() { return Game::Player::PlayerCrowdHandler::Instance().Fin
 
 void FinishCoinsCounter::Awake() {
   // The payment does not depend on this counter: it stays subscribed when the counter is gone.
-  LevelManager::Default()->OnLevelWin.Add([] { PayReward(); });
-  LevelManager::Default()->OnLevelWin.Add(this, &FinishCoinsCounter::UpdateText);
+  LevelManager& levels = Game::Player::Published(LevelManager::Default(), "LevelManager.Default");
+  levels.OnLevelWin.Add([] { PayReward(); });
+  levels.OnLevelWin.Add(this, &FinishCoinsCounter::UpdateText);
 }
 
 int FinishCoinsCounter::Reward(int crowd, int multiplier) {

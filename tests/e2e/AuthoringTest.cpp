@@ -37,15 +37,15 @@ std::vector<std::string> Changes(const std::string& output) {
 class Authoring : public ::testing::Test {
  protected:
   // A folder of its own per test: CTest runs them side by side.
-  Authoring()
-      : data(FreshDataFolder(std::string("author-") + ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-        assets(data / "assets") {
+  Authoring() : assets(data / "assets") {
     fs::copy(CROWDSLIDE_SOURCE_ASSETS, assets, fs::copy_options::recursive);
   }
   GameRun Refresh() const {
     return RunGame("--author refresh --assets " + assets.string() + " --data-dir " + (data / "d").string());
   }
-  const fs::path data, assets;
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
+  const fs::path assets;
 };
 
 }  // namespace

@@ -39,7 +39,8 @@ size_t ShippedLevels() {
 // Every level line carries the fields level designers read, with a reward that follows from the
 // crowd and the multiplier; the run ends with one summary line that adds them up.
 TEST(Autoplay, TwoLevelsGiveTwoWellFormedLinesAndASummary) {
-  const auto data = FreshDataFolder("autoplay");
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
   const GameRun run = RunGame("--headless --autoplay --levels 2 --seed 3 --data-dir " + data.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto levels = LevelLines(run.output);
@@ -76,11 +77,19 @@ TEST(Autoplay, TwoLevelsGiveTwoWellFormedLinesAndASummary) {
 }
 
 // The level designers' check: every level of the shipped list, in list order, ends in a win; a
-// lost attempt is played again and only the win moves the check on.
+// lost attempt is played again and only the win moves the check on. It plays in a folder of its
+// own that it removes, and never makes the player's data folder.
 TEST(Autoplay, CheckLevelsWinsEveryShippedLevelInOrder) {
   const size_t shipped = ShippedLevels();
   ASSERT_GE(shipped, 12u);
-  const GameRun run = RunGame("--check-levels");
+  const PrivateFolder folder;
+  const std::filesystem::path temp = folder.Path() / "tmp", home = folder.Path() / "home";
+  std::filesystem::create_directories(temp);
+  std::filesystem::create_directories(home);
+  const GameRun run = RunGame("--check-levels", "TMPDIR=" + temp.string() + " HOME=" + home.string() +
+                                                    " XDG_DATA_HOME=" + (home / "data").string());
+  EXPECT_TRUE(std::filesystem::is_empty(temp));
+  EXPECT_TRUE(std::filesystem::is_empty(home));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::vector<int> won;
   for (const auto& line : LevelLines(run.output)) {

@@ -10,7 +10,8 @@
 #include "tests/e2e/GameProcess.h"
 
 TEST(CommandLine, HeadlessRunOfSixtyFramesExitsCleanly) {
-  const auto data = FreshDataFolder("headless60");
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
   const GameRun run = RunGame("--headless --frames 60 --data-dir " + data.string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data / "log.txt"));
@@ -37,7 +38,8 @@ TEST(CommandLine, HelpListsTheOptionsAndBadOptionsExitWithTwo) {
 
 // --crowd grows the crowd once, when it starts running, and not before the tap that starts it.
 TEST(CommandLine, TheCrowdOptionGrowsTheRunningCrowdOnce) {
-  const auto data = FreshDataFolder("crowd");
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
   const auto tap = data / "tap.jsonl";
   std::ofstream(tap) << "{\"screen\":[540,960]}\n{\"frame\":30,\"pointer\":\"down\",\"x\":270,\"y\":480}\n"
                         "{\"frame\":31,\"pointer\":\"up\",\"x\":270,\"y\":480}\n";
@@ -61,13 +63,14 @@ TEST(CommandLine, TheCrowdOptionGrowsTheRunningCrowdOnce) {
 
 TEST(CommandLine, AMissingAssetsFolderIsAClearError) {
   const GameRun run = RunGame("--headless --frames 1 --assets /nonexistent/assets --data-dir " +
-                              FreshDataFolder("noassets").string());
+                              PrivateFolder().Path().string());
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.output.find("assets folder not found"), std::string::npos) << run.output;
 }
 
 TEST(CommandLine, ExportedSchemasExplainTheTuningData) {
-  const auto dir = FreshDataFolder("schemas");
+  const PrivateFolder dirFolder;
+  const std::filesystem::path& dir = dirFolder.Path();
   const GameRun run = RunGame("--export-schema " + dir.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::ifstream file(dir / "GameData.schema.json");
@@ -82,7 +85,8 @@ TEST(CommandLine, ExportedSchemasExplainTheTuningData) {
 TEST(CommandLine, InformationLinesReachTheTerminalOnlyWhenVerbose) {
   const std::string activated = "[info] Social SDK: app activated";
   for (const bool verbose : {false, true}) {
-    const auto data = FreshDataFolder(verbose ? "log-verbose" : "log-quiet");
+    const PrivateFolder dataFolder;
+    const std::filesystem::path& data = dataFolder.Path();
     const GameRun run = RunGame("--headless --frames 2 --data-dir " + data.string() + (verbose ? " --verbose" : ""));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find(activated) != std::string::npos, verbose) << run.output;
@@ -93,7 +97,7 @@ TEST(CommandLine, InformationLinesReachTheTerminalOnlyWhenVerbose) {
     EXPECT_NE(log.find("Singleton.\n"), std::string::npos) << log;
   }
   const GameRun broken = RunGame("--headless --frames 1 --scene missing.json --data-dir " +
-                                 FreshDataFolder("log-error").string());
+                                 PrivateFolder().Path().string());
   EXPECT_NE(broken.exitCode, 0);
   EXPECT_NE(broken.output.find("missing.json"), std::string::npos) << broken.output;
 }

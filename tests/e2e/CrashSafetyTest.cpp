@@ -48,10 +48,11 @@ pid_t StartGame(const std::vector<std::string>& arguments) {
 // Killed at any moment while it keeps winning coins, the game leaves a stored settings file that
 // reads, and the balance on disk never goes back.
 TEST(CrashSafety, KilledAtRandomMomentsTheStoredCoinsNeverGoBack) {
-  const auto data = FreshDataFolder("crash");
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
   // How long this build takes to win the first level, so that some runs live long enough to pay.
   const auto begin = std::chrono::steady_clock::now();
-  const GameRun first = RunGame("--headless --autoplay --levels 1 --data-dir " + FreshDataFolder("crash-timing").string());
+  const GameRun first = RunGame("--headless --autoplay --levels 1 --data-dir " + PrivateFolder().Path().string());
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const double toWin = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   std::mt19937 random(20261223);

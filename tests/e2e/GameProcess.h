@@ -7,14 +7,17 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "tests/support/PrivateFolder.h"
+
 struct GameRun {
   int exitCode = -1;
   std::string output;  // stdout and stderr together
 };
 
-inline GameRun RunGame(const std::string& arguments) {
+// `environment` ("NAME=value ...") is set for the game alone.
+inline GameRun RunGame(const std::string& arguments, const std::string& environment = "") {
   GameRun run;
-  const std::string command = std::string("\"") + CROWDSLIDE_BINARY + "\" " + arguments + " 2>&1";
+  const std::string command = environment + " \"" + CROWDSLIDE_BINARY + "\" " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer{};
@@ -25,10 +28,4 @@ inline GameRun RunGame(const std::string& arguments) {
   return run;
 }
 
-// A fresh, empty data folder for one test.
-inline std::filesystem::path FreshDataFolder(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() / ("crowdslide-e2e-" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+using testing_support::PrivateFolder;

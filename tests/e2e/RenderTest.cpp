@@ -80,8 +80,9 @@ bool Shows(Rgb pixel, Rgb colour) {
 class RenderTest : public ::testing::Test {
  protected:
   // Runs the game headless for 30 frames with a screenshot; skips where nothing can be drawn.
-  std::optional<Png> Shoot(const std::string& name, const std::string& arguments, GameRun* out = nullptr) {
-    const auto data = FreshDataFolder("render-" + name);
+  std::optional<Png> Shoot(const std::string& arguments, GameRun* out = nullptr) {
+    const PrivateFolder dataFolder;
+    const std::filesystem::path& data = dataFolder.Path();
     const auto shot = data / "shot.png";
     const GameRun run = RunGame("--headless --frames 30 --screenshot " + shot.string() + " --data-dir " +
                                 data.string() + " " + arguments);
@@ -99,7 +100,7 @@ class RenderTest : public ::testing::Test {
 
 TEST_F(RenderTest, TheFirstLevelIsNotOneFlatColourAndShowsTheTubeInTheLowerMiddle) {
   GameRun run;
-  const auto png = Shoot("level", "--print-stats", &run);
+  const auto png = Shoot("--print-stats", &run);
   if (unavailable) GTEST_SKIP() << run.output;
   ASSERT_TRUE(png);
   EXPECT_EQ(png->width, 540);
@@ -137,7 +138,7 @@ TEST_F(RenderTest, TheFirstLevelIsNotOneFlatColourAndShowsTheTubeInTheLowerMiddl
 
 TEST_F(RenderTest, TheRenderDemoShowsTheCrowdOnTheTube) {
   GameRun run;
-  const auto png = Shoot("demo", "--scene demo/render.json --size 270x480", &run);
+  const auto png = Shoot("--scene demo/render.json --size 270x480", &run);
   if (unavailable) GTEST_SKIP() << run.output;
   ASSERT_TRUE(png);
   EXPECT_EQ(png->width, 270);
@@ -154,7 +155,7 @@ TEST_F(RenderTest, TheRenderDemoShowsTheCrowdOnTheTube) {
 // still written, of the last frame.
 TEST_F(RenderTest, ARunThatEndsBeforeItsFramesStillWritesTheScreenshot) {
   GameRun run;
-  const auto png = Shoot("early-end", "--autoplay --frames 100000", &run);
+  const auto png = Shoot("--autoplay --frames 100000", &run);
   if (unavailable) GTEST_SKIP() << run.output;
   ASSERT_TRUE(png);
   EXPECT_EQ(png->width, 540);
@@ -162,7 +163,8 @@ TEST_F(RenderTest, ARunThatEndsBeforeItsFramesStillWritesTheScreenshot) {
 }
 
 TEST_F(RenderTest, AScreenshotThatCannotBeWrittenFails) {
-  const auto data = FreshDataFolder("render-unwritable");
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
   const GameRun run = RunGame("--headless --frames 2 --screenshot /nonexistent/dir/shot.png --data-dir " + data.string());
   if (run.output.find("cannot draw without a window") != std::string::npos) GTEST_SKIP() << run.output;
   EXPECT_EQ(run.exitCode, 1) << run.output;

@@ -50,8 +50,10 @@ std::vector<int> CountsThrough(const json& level, const std::vector<std::pair<st
 // Replayed headless, the drag takes the gates it took when it was recorded and wins the level;
 // replayed twice it repeats to the frame, and recorded while replayed it gives back its own file.
 TEST(Replay, ARecordedDragThroughTheFirstLevelTakesItsGatesAndRepeatsExactly) {
-  const auto data = FreshDataFolder("replay");
-  const auto again = FreshDataFolder("replay-again");
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
+  const PrivateFolder againFolder;
+  const std::filesystem::path& again = againFolder.Path();
   const std::string args = "--headless --seed 2 --trace-counts --frames " + std::to_string(DragFrames) + " --replay " + Drag;
   const GameRun run = RunGame(args + " --record " + (data / "drag.jsonl").string() + " --data-dir " + data.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -87,7 +89,8 @@ TEST(Replay, ARecordedDragThroughTheFirstLevelTakesItsGatesAndRepeatsExactly) {
 }
 
 TEST(Replay, ABrokenFileIsOneLineNamingItsLine) {
-  const auto dir = FreshDataFolder("replay-broken");
+  const PrivateFolder dirFolder;
+  const std::filesystem::path& dir = dirFolder.Path();
   const std::string screen = "{\"screen\":[540,960]}\n";
   const std::string down = "{\"frame\":3,\"pointer\":\"down\",\"x\":10,\"y\":20}\n";
   struct Row {
@@ -104,6 +107,7 @@ TEST(Replay, ABrokenFileIsOneLineNamingItsLine) {
       {screen + "{\"frame\":1,\"pointer\":\"tap\",\"x\":1,\"y\":1}\n", ":2: \"pointer\" must be"},
       {screen + "{\"frame\":1,\"pointer\":\"down\",\"x\":\"left\",\"y\":1}\n", ":2: \"x\" must be a number"},
       {screen + "{\"frame\":-4,\"pointer\":\"down\",\"x\":1,\"y\":1}\n", ":2: \"frame\" must be a whole number"},
+      {screen + std::string(5000, ' ') + "{}\n", ":2: the line is longer than 4096 bytes"},
   };
   for (size_t i = 0; i < rows.size(); ++i) {
     const auto file = dir / ("broken" + std::to_string(i) + ".jsonl");

@@ -29,7 +29,8 @@ std::string FileText(const std::filesystem::path& file) {
 // The bot plays the first level to the win and moves on: the reward reaches the wallet, the
 // stored settings and the analytics file, and a second run of the game starts where it stopped.
 TEST(WinRun, TheFirstLevelIsWonPaidStoredAndReported) {
-  const auto data = FreshDataFolder("winrun");
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
   const GameRun run = RunGame("--headless --autoplay --levels 2 --seed 7 --data-dir " + data.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::vector<nlohmann::json> levels;

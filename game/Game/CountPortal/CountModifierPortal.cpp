@@ -61,7 +61,11 @@ void CountModifierPortal::OnTriggerEnter(engine::Component& otherVolume) {
 
 void CountModifierPortal::Reflect(engine::data::TypeBuilder<CountModifierPortal>& b) {
   b.Field("OperationType", &CountModifierPortal::OperationType)
-      .Field("Value", &CountModifierPortal::Value, {.help = "The operand; a Multiply or Divide portal takes 1 or more."})
+      .Field("Value", &CountModifierPortal::Value,
+             {.help = "The operand, from 1 to 10000: the humans an Add or Remove portal adds or takes, the factor "
+                      "of a Multiply or Divide portal. The crowd itself stops at 10000 humans.",
+              .min = 1,
+              .max = Player::PlayerCrowdHandler::MaxHumans})
       .Field("_text", &CountModifierPortal::_text)
       .Field("_effect", &CountModifierPortal::_effect);
 }

@@ -73,8 +73,9 @@ void Stair::LayOutSteps() {
 
 void Stair::Reflect(engine::data::TypeBuilder<Stair>& b) {
   b.Field("_steps", &Stair::_steps,
-          {.help = "The steps, lowest first. Each carries a world text label and a mesh renderer on itself "
-                   "or below it."})
+          {.help = "The steps, lowest first, one at least. Each carries a world text label and a mesh renderer on "
+                   "itself or below it.",
+           .min = 1})
       .Field("_heightStep", &Stair::_heightStep, {.help = "Rise from one step to the next, for the layout."})
       .Field("_distanceOffset", &Stair::_distanceOffset, {.help = "Run from one step to the next, for the layout."})
       .Field("_colorGradient", &Stair::_colorGradient,

@@ -13,6 +13,7 @@
 #include "LevelManager.h"
 #include "ObjectPooler.h"
 #include "Tools/MathExtension.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Registry.h"
@@ -83,6 +84,14 @@ void PlayerCrowdHandler::DivideHumans() {
 }
 
 void PlayerCrowdHandler::AddHumans() {
+  const int room = MaxHumans - Count();
+  if (_value > room) {
+    if (!_capLogged)
+      engine::Log::Warning("The crowd stops at " + std::to_string(MaxHumans) + " humans: " + std::to_string(_value) +
+                           " more were asked for, " + std::to_string(std::max(room, 0)) + " join.");
+    _capLogged = true;
+    _value = std::max(room, 0);
+  }
   for (int i = 0; i < _value; ++i) AddHuman();
   PlaceHumans();
   UpdateScales();

@@ -33,6 +33,10 @@ namespace Game::Player {
 // finish every human flies up and merges into the leader, which then jumps into the pool.
 class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
  public:
+  // No crowd grows beyond this many humans: every one is an object, a collider and a draw, and
+  // a portal's number would otherwise take all the memory there is. A change past it is clamped.
+  static constexpr int MaxHumans = 10000;
+
   HumanComponents::Human* CurrentOrigin() const { return _origin.Get(); }
   float CurrentCrowdRadius() const { return _currentCrowdRadius; }
   int Count() const { return static_cast<int>(_clones.size()); }
@@ -83,6 +87,7 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   engine::Ref<LevelFinish::Finish> _finish;
   int _preparedHumansCount = 0;
   float _currentCrowdRadius = 0;
+  bool _capLogged = false;  // the cap is said once
 };
 
 }  // namespace Game::Player

@@ -37,7 +37,7 @@ void PlayerWallet::Change(const std::string& type, long long value) {
     throw engine::Error("Player has no " + type + " currency. Check currency with HasCurrency(type, amount).");
   // A rich player's balance stops at the largest value instead of wrapping round to a debt.
   Currency& currency = GetCurrency(type);
-  const long long sum = static_cast<long long>(currency.Current.Value()) + value;
+  const long long sum = balance + value;
   currency.Current.SetValue(static_cast<int>(std::min<long long>(sum, INT_MAX)));
   OnCurrencyChanged.Raise();
 }
@@ -47,7 +47,15 @@ bool PlayerWallet::HasCurrency(const std::string& type, int amount) {
   return GetCurrencyCurrentValue(type) >= amount;
 }
 
-int PlayerWallet::GetCurrencyCurrentValue(const std::string& type) { return GetCurrency(type).Current.Value(); }
+int PlayerWallet::GetCurrencyCurrentValue(const std::string& type) {
+  Currency& currency = GetCurrency(type);
+  const int balance = currency.Current.Value();
+  if (balance >= 0) return balance;
+  // Only an edited or damaged file holds a debt: the balance starts again from 0.
+  currency.Current.SetAside("is below 0");
+  currency.Current.SetValue(0);
+  return 0;
+}
 
 Currency& PlayerWallet::GetCurrency(const std::string& type) {
   if (IsVideoCurrencyRequested(type)) ExOnVideoCurrencyRequested();

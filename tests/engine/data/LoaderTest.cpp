@@ -49,6 +49,17 @@ class Probe : public Component {
   }
 };
 
+// A list of levels, each a template and a tuning asset.
+struct Entry {
+  const Prefab* level = nullptr;
+  Tuning* tuning = nullptr;
+};
+
+class Playlist : public Component {
+ public:
+  std::vector<Entry> entries;
+};
+
 class Loader : public testing_support::AssetFolder {
  protected:
   Loader() {
@@ -67,6 +78,11 @@ class Loader : public testing_support::AssetFolder {
       b.Field("other", &Probe::other);
       b.Field("tuning", &Probe::tuning);
     });
+    r.Record<Entry>("Entry", [](TypeBuilder<Entry>& b) {
+      b.Field("level", &Entry::level);
+      b.Field("tuning", &Entry::tuning);
+    });
+    r.Component<Playlist>("Playlist", [](TypeBuilder<Playlist>& b) { b.Field("entries", &Playlist::entries); });
     awakened.clear();
     Write("parts/Gate.json", R"({"name": "Gate", "components": [{"type": "Portal", "OperationType": "Add", "Value": 1}]})");
   }
@@ -341,6 +357,39 @@ TEST_F(Loader, TheSceneFileWakesItsRootsInOrderAndLeavesABrokenOneOut) {
   EXPECT_EQ(Errors(), std::vector<std::string>{"inline.json: /objects: expected an array of objects, got {}"});
 }
 
+// A list element that names an unusable file costs only that element; a wrong value of the list's
+// own file still leaves the whole object out.
+TEST_F(Loader, AnUnusableFileInAListLeavesOnlyItsElementOut) {
+  Write("levels/Bad.json", R"({"name": 12})");
+  Write("data/Tuning.json", R"({"type": "Tuning"})");
+  Write("scene.json", R"({"objects": [
+    {"name": "Kept", "components": [{"type": "Playlist", "entries": [
+      {"level": "parts/Gate.json"}, {"level": "levels/Bad.json"}, {"level": "levels/None.json"},
+      {"level": "parts/Gate.json", "tuning": "data/None.json"}, {"level": "../outside.json"},
+      {"level": "parts/Gate.json", "tuning": "data/Tuning.json"}]}]},
+    {"name": "Broken", "components": [{"type": "Playlist", "entries": [{"level": "parts/Gate.json"}, {"level": 12}]}]}]})");
+  ASSERT_TRUE(LoadScene(*scene, "scene.json"));
+  const std::string at = "assets/scene.json: /objects/0/components/0/entries/";
+  EXPECT_EQ(Errors(), (std::vector<std::string>{
+                          "assets/levels/Bad.json: /name: expected a string, got 12",
+                          at + "1/level: assets/levels/Bad.json holds no usable template",
+                          at + "1: left out of the list",
+                          at + "2/level: no such file: assets/levels/None.json",
+                          at + "2: left out of the list",
+                          at + "3/tuning: no such file: assets/data/None.json",
+                          at + "3: left out of the list",
+                          at + "4/level: the path \"../outside.json\" leaves the assets folder",
+                          at + "4: left out of the list",
+                          "assets/scene.json: /objects/1/components/0/entries/1/level: expected a string, got 12",
+                      }));
+  ASSERT_NE(scene->Find("Kept"), nullptr);
+  const auto& entries = scene->Find("Kept")->GetComponent<Playlist>()->entries;
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].level, Assets::LoadTemplate("parts/Gate.json"));
+  EXPECT_EQ(entries[1].tuning, Assets::Load<Tuning>("data/Tuning.json"));
+  EXPECT_EQ(scene->Find("Broken"), nullptr);
+}
+
 }  // namespace
 
 namespace {
@@ -358,10 +407,17 @@ std::string Components(int count) {
 TEST_F(Loader, FilesBeyondTheLimitsAreRefusedNamingWhy) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   Write("big/DeepValue.json", R"({"name": "L", "position": )" + deep + "}");
-  std::string children = R"({"name": "Leaf"})";
-  for (int i = 0; i < 30000; ++i) children = R"({"name": "N", "children": [)" + children + "]}";
+  std::string children;
+  for (int i = 0; i < 30000; ++i) children += R"({"name": "N", "children": [)";
+  children += R"({"name": "Leaf"})";
+  for (int i = 0; i < 30000; ++i) children += "]}";
   Write("big/DeepChildren.json", children);
   Write("big/Components.json", R"({"name": "L", "components": )" + Components(65) + "}");
+  // 401 copies of an object of 50 components: one level's colliders all meeting each other.
+  Write("big/Fifty.json", R"({"name": "F", "components": )" + Components(50) + "}");
+  std::string copies;
+  for (int i = 0; i < 401; ++i) copies += std::string(i ? "," : "") + R"({"template": "big/Fifty.json"})";
+  Write("big/Crowd.json", R"({"name": "C", "children": [)" + copies + "]}");
   // Each file holds two copies of the one before: the sixteenth holds 2^17 - 1 objects.
   Write("big/T0.json", R"({"name": "T"})");
   for (int i = 1; i <= 20; ++i) {
@@ -384,6 +440,8 @@ TEST_F(Loader, FilesBeyondTheLimitsAreRefusedNamingWhy) {
       {"big/DeepChildren.json", false, "assets/big/DeepChildren.json: malformed JSON: values nested deeper than 256 levels"},
       {"big/Components.json", false,
        "assets/big/Components.json: /components: 65 components on one object, more than the 64 it may hold"},
+      {"big/Crowd.json", false, "assets/big/Crowd.json: /children/400: the file expands to more than 20000 "
+                                "components (templates: assets/big/Crowd.json -> assets/big/Fifty.json)"},
       {"big/T20.json", true, "assets/big/T16.json: /children/1: the file expands to more than 100000 objects "
                        "(templates: assets/big/T20.json -> assets/big/T19.json -> assets/big/T18.json -> "
                        "assets/big/T17.json -> assets/big/T16.json -> assets/big/T15.json)"},

@@ -168,6 +168,30 @@ TEST_F(RenderSceneTest, AnOverlayLabelAndItsBackingAreDrawnOverTheGeometryInFron
   EXPECT_LT(right - left, over.width * 3 / 4);
 }
 
+// Far away, strokes thinner than a pixel still leave their mark: a row of I's a few pixels tall
+// shows as many separate marks, not as a gap.
+TEST_F(RenderSceneTest, AFarLabelKeepsItsThinStrokes) {
+  Load({{"objects",
+         {Camera({0, 0, -6}, 0),
+          {{"name", "Label"},
+           {"position", {0, 0, 30}},
+           {"components", {{{"type", "WorldTextLabel"}, {"text", "I I I I I I"}, {"fontSize", 0.5}, {"color", "#FF0000"}}}}}}}});
+  const Picture p = Draw();
+  int row = -1, best = 0;
+  for (int y = 0; y < p.height; ++y) {
+    int marks = 0;
+    bool inside = false;
+    for (int x = 0; x < p.width; ++x) {
+      const engine::Color c = p.At(x, y);
+      const bool red = c.r > c.g + 0.25f && c.r > c.b + 0.25f;
+      if (red && !inside) ++marks;
+      inside = red;
+    }
+    if (marks > best) best = marks, row = y;
+  }
+  EXPECT_EQ(best, 6) << "on row " << row;
+}
+
 // The level change's backdrop hangs just in front of the camera; its mask is the hole.
 TEST_F(RenderSceneTest, TheTransitionMaskCoversAllAtScaleZeroAndOpensTheMiddleAtOne) {
   Load({{"objects",

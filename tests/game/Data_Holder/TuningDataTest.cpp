@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Data_Holder/GameData.h"
@@ -14,6 +13,7 @@
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/PrivateFolder.h"
 
 using Imported_Assets::Data_Holder::GameData;
 using Imported_Assets::Data_Holder::InitilizationSystem::DataHolder;
@@ -43,11 +43,6 @@ class TuningData : public testing_support::SceneFixture {
     game::RegisterFoundationTypes(registry);
     registry.Asset<NoteHolder>("NoteHolder", &NoteHolder::Reflect);
     registry.Component<Reader>("Reader");
-    // Tests run in parallel, also from several builds: each gets a folder of its own.
-    folder = std::filesystem::temp_directory_path() /
-             ("crowdslide-tuning-" + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     std::filesystem::copy_file(std::filesystem::path(CROWDSLIDE_SOURCE_ASSETS) / "data/GameData.json",
                                folder / "data/GameData.json");
@@ -60,9 +55,10 @@ class TuningData : public testing_support::SceneFixture {
   ~TuningData() override {
     scene.reset();
     engine::data::Assets::Clear();
-    std::filesystem::remove_all(folder);
   }
-  std::filesystem::path folder;
+  // Tests run in parallel, also from several builds: each gets a folder of its own.
+  const testing_support::PrivateFolder scratch;
+  const std::filesystem::path& folder = scratch.Path();
 };
 
 TEST_F(TuningData, TheShippedAssetHoldsTheValuesOfANewAsset) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +25,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "engine/visual/RegisterTypes.h"
+#include "tests/support/PrivateFolder.h"
 
 namespace level_flow_test {
 namespace {
@@ -35,7 +35,7 @@ using engine::Prefs;
 
 class LevelFlowScenario : public LevelFlowFixture {
  protected:
-  LevelFlowScenario() : data(fs::temp_directory_path() / ("crowdslide-level-flow-" + std::to_string(::getpid()))) {
+  LevelFlowScenario() {
     // Everything the app registers, as the real scene may name any of it.
     auto& registry = engine::data::Registry::Global();
     engine::anim::RegisterTypes(registry);
@@ -45,7 +45,6 @@ class LevelFlowScenario : public LevelFlowFixture {
     engine::audio::RegisterTypes(registry);
     engine::visual::RegisterTypes(registry);
     game::RegisterTypes(registry);
-    fs::remove_all(data);
     Prefs::Open(data);
     Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
     testing_support::UseShippedAssets();
@@ -56,7 +55,6 @@ class LevelFlowScenario : public LevelFlowFixture {
     Prefs::Close();
     Prefs::Open({});
     engine::data::Assets::Clear();
-    fs::remove_all(data);
   }
 
   void StartGame() {
@@ -99,7 +97,9 @@ class LevelFlowScenario : public LevelFlowFixture {
     return lines;
   }
 
-  fs::path data;
+  const testing_support::PrivateFolder dataFolder;
+
+  const std::filesystem::path& data = dataFolder.Path();
 };
 
 TEST_F(LevelFlowScenario, LoseRestartWinNextAndTheProgressSurvivesARestartOfTheGame) {

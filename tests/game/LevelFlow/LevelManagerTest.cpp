@@ -1,3 +1,4 @@
+#include <climits>
 #include <set>
 #include <string>
 
@@ -59,6 +60,28 @@ TEST_F(LevelManagerTest, InsideTheListTheCounterChoosesTheLevelWhateverTheCurren
     Frames(1);
     EXPECT_EQ(Built(manager), "Level_" + std::to_string(c.afterNext));
     EXPECT_EQ(Prefs::GetInt("CurrentLevelCount"), std::max(c.counter, 0) + 1);
+  }
+}
+
+// A negative stored counter would index before the list on every start; it is out of range:
+// logged once, and the player starts from the first level.
+TEST_F(LevelManagerTest, ANegativeStoredCounterIsLoggedOnceAndCountsAsZero) {
+  for (const int stored : {-1, INT_MIN}) {
+    SCOPED_TRACE(stored);
+    scene.reset();
+    scene = std::make_unique<engine::Scene>();
+    Prefs::DeleteAll();
+    Prefs::SetInt("CurrentLevelCount", stored);
+    engine::LogCapture log;
+    LevelManager& manager = Manager(3);
+    EXPECT_EQ(Built(manager), "Level_0");
+    EXPECT_EQ(manager.CurrentLevelCount(), 1);
+    manager.NextLevel();
+    Frames(1);
+    EXPECT_EQ(Built(manager), "Level_1");
+    EXPECT_EQ(Prefs::GetInt("CurrentLevelCount"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("stored \"CurrentLevelCount\" is " + std::to_string(stored) + ", below 0; counted as 0"));
   }
 }
 

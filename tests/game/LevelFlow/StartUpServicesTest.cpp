@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Services/FileAnalyticsClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "tests/support/PrivateFolder.h"
 
 namespace level_flow_test {
 namespace {
@@ -105,9 +107,10 @@ TEST_F(StartUp, TheDesktopSdkIsReadyAtOnceAndTreatsAHiddenWindowAsCovered) {
   EXPECT_EQ(sdk.Activations(), 2);
 }
 
-TEST(FileAnalyticsClient, AppendsOneJsonLinePerEvent) {
-  const auto file = std::filesystem::temp_directory_path() / "crowdslide-analytics-test.jsonl";
-  std::filesystem::remove(file);
+TEST(FileAnalyticsClient, AppendsOneJsonLinePerEventAndNeverThroughALink) {
+  const testing_support::PrivateFolder scratch;
+  const std::filesystem::path& folder = scratch.Path();
+  const auto file = folder / "analytics.jsonl";
   Services::FileAnalyticsClient client(file);
   client.Initialize();
   client.AddProgressionEvent(Services::ProgressionStatus::Start, "1");
@@ -124,7 +127,18 @@ TEST(FileAnalyticsClient, AppendsOneJsonLinePerEvent) {
     EXPECT_EQ(lines[i]["time"].get<std::string>().size(), 20u);  // 2026-12-23T10:00:00Z
     EXPECT_EQ(lines[i].size(), 3u);
   }
-  std::filesystem::remove(file);
+
+  // A link planted where the file goes is not followed: the file it points to stays as it was.
+  const auto victim = folder / "victim.txt";
+  std::ofstream(victim) << "untouched";
+  std::filesystem::create_symlink(victim, folder / "planted.jsonl");
+  engine::LogCapture log;
+  Services::FileAnalyticsClient planted(folder / "planted.jsonl");
+  planted.AddProgressionEvent(Services::ProgressionStatus::Start, "1");
+  std::ifstream victimIn(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victimIn), {}), "untouched");
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, "analytics: cannot append to " + (folder / "planted.jsonl").string());
 }
 
 }  // namespace

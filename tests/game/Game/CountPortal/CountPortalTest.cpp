@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/data/Template.h"
 #include "engine/fx/ParticleEffect.h"
 #include "tests/game/Game/CrowdScene.h"
 
@@ -90,15 +91,31 @@ TEST_F(CountPortals, ShrinkingPortalsPlayTheLosingSoundWhateverTheNumbers) {
   EXPECT_EQ(playing[0]->Clip(), &loseClip);
 }
 
-TEST_F(CountPortals, DividingByZeroEndsThePortalsCallWithTheCrowdUnchanged) {
-  engine::LogCapture log;
-  crowd().Apply(OperationType::Add, 4);
-  Place(PortalJson("Gate", 0, 5, "Divide", 0));
-  StartRun();
-  Seconds(1.5f);
-  EXPECT_EQ(crowd().Count(), 5);
-  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Attempted to divide by zero."), 1);
-  EXPECT_TRUE(Playing().empty());
+// A portal's number is 1 to 10000 whatever it does: dividing by 0 or -1, or a number that would
+// spawn humans until the memory is gone, is refused when the file loads, naming file and value.
+TEST_F(CountPortals, APortalNumberOutsideOneToTenThousandIsRefusedAtLoad) {
+  struct Case {
+    const char* operation;
+    int value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Divide", 0, "0 is out of range: from 1 to 10000"},
+      {"Divide", -1, "-1 is out of range: from 1 to 10000"},
+      {"Remove", 0, "0 is out of range: from 1 to 10000"},
+      {"Multiply", 1000000000, "1000000000 is out of range: from 1 to 10000"},
+      {"Add", 100000000, "100000000 is out of range: from 1 to 10000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.value));
+    engine::LogCapture log;
+    EXPECT_EQ(engine::data::TemplateFromJson(nlohmann::json::parse(PortalJson("Gate", 0, 5, c.operation, c.value)),
+                                             "levels/Gate.json"),
+              nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("levels/Gate.json: /components/1/Value: ") + c.message), 1);
+  }
+  EXPECT_NE(engine::data::TemplateFromJson(nlohmann::json::parse(PortalJson("Gate", 0, 5, "Add", 10000)), "levels/Gate.json"),
+            nullptr);
 }
 
 TEST_F(CountPortals, TakingOneRowShutsTheOtherRowAndTheDivider) {
@@ -129,7 +146,8 @@ TEST_F(CountPortals, TheLabelShowsTheSignAndTheNumberInTheOperationsColour) {
                 {"Divide", 3, "\u00f73", {1, 0, 0, 1}},
                 {"Add", -3, "+-3", {0, 1, 0, 1}}};
   for (const auto& l : labels) {
-    CountModifierPortal& portal = Place(PortalJson("Gate", 0, 50, l.operation, l.value));
+    CountModifierPortal& portal = Place(PortalJson("Gate", 0, 50, l.operation, 1));
+    portal.Value = l.value;  // set by code: a file cannot hold a number below 1
     portal.RefreshLabel();
     auto& label = *portal.GetGameObject().GetTransform().Find("Label")->GetGameObject().GetComponent<engine::ui::WorldTextLabel>();
     EXPECT_EQ(label.Text(), l.text);

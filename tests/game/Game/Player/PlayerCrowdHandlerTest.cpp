@@ -91,6 +91,23 @@ TEST_F(CrowdCounts, DividingByZeroIsAnErrorThatLeavesTheCrowdAsItWas) {
   EXPECT_EQ(CountText(), "7");
 }
 
+// However the numbers of the gates add up, the crowd stops at its cap, said once.
+TEST_F(CrowdCounts, TheCrowdStopsAtTenThousandHumansAndSaysSoOnce) {
+  engine::LogCapture log;
+  Grow(9000);
+  crowd().Apply(OperationType::Multiply, 3);
+  EXPECT_EQ(crowd().Count(), 10000);
+  crowd().Apply(OperationType::Add, 5);
+  EXPECT_EQ(crowd().Count(), 10000);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                      "The crowd stops at 10000 humans: 18000 more were asked for, 1000 join."),
+            1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  crowd().Apply(OperationType::Remove, 3);
+  crowd().Apply(OperationType::Add, 10);
+  EXPECT_EQ(crowd().Count(), 10000);
+}
+
 TEST_F(CrowdCounts, RemovingTakesTheLeaderFirstAndTheNextHumanLeads) {
   Grow(5);
   Human& second = At(1);

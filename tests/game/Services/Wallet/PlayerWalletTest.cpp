@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Services/Wallet/PlayerWallet.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "tests/support/SceneFixture.h"
 
@@ -111,6 +112,37 @@ TEST_F(PlayerWalletTest, AChangeOfZeroWritesTheSameBalanceAndStillRaisesTheEvent
   EXPECT_TRUE(engine::Prefs::HasKey("CoinAmount"));
   EXPECT_EQ(engine::Prefs::GetInt("CoinAmount"), 50);
   EXPECT_EQ(changes, 2);
+}
+
+// A stored balance that cannot be right is logged once, kept under "CoinAmount.corrupt", and the
+// wallet goes on from a balance that is never below 0.
+TEST_F(PlayerWalletTest, AStoredBalanceOfTheWrongTypeOrBelowZeroIsSetAsideOnce) {
+  struct Case {
+    const char* stored;  // written as text when it is not a number
+    int balance;         // read back, and again after the first read
+    const char* message;
+  };
+  const Case cases[] = {
+      {"lots", 50, R"(stored "CoinAmount" is not a whole number ("lots"); kept aside as "CoinAmount.corrupt")"},
+      {"-1000", 0, R"(stored "CoinAmount" is below 0 ("-1000"); kept aside as "CoinAmount.corrupt")"},
+      {"-2147483648", 0, R"(stored "CoinAmount" is below 0 ("-2147483648"); kept aside as "CoinAmount.corrupt")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    engine::Prefs::DeleteAll();
+    if (std::string(c.stored) == "lots")
+      engine::Prefs::SetString("CoinAmount", c.stored);
+    else
+      engine::Prefs::SetInt("CoinAmount", std::stoi(c.stored));
+    engine::LogCapture log;
+    EXPECT_EQ(wallet->GetCurrencyCurrentValue("Coin"), c.balance);
+    EXPECT_EQ(wallet->GetCurrencyCurrentValue("Coin"), c.balance);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, c.message);
+    EXPECT_EQ(engine::Prefs::GetString("CoinAmount.corrupt"), c.stored);
+    wallet->IncreaseCurrency("Coin", 5);
+    EXPECT_EQ(wallet->GetCurrencyCurrentValue("Coin"), c.balance + 5);
+  }
 }
 
 }  // namespace

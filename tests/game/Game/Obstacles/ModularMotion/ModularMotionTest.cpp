@@ -109,3 +109,32 @@ TEST_F(ModularMotionTest, ABarrelSwingsWithTheGameClockClimbingTheWallByItsCurve
 
 }  // namespace
 }  // namespace finish_test
+
+namespace finish_test {
+namespace {
+
+// A lost level comes to rest: a spinning bar and a rolling barrel stop where they are when the
+// level is lost.
+TEST_F(ModularMotionTest, MotionsStopWhenTheLevelIsLost) {
+  Build(R"({"name": "Level", "children": [
+             {"name": "Spinner", "components": [{"type": "Rotator", "_pivot": "Spinner/Bar", "_axis": [0, 0, 1],
+               "_speed": 2}], "children": [{"name": "Bar"}]},
+             {"name": "Roll", "components": [{"type": "BarrelRoll", "_barrel": "Roll/Barrel", "_maxSideOffset": 2,
+               "_heightCurve": [[0, 0, 0.5, 0.5], [2, 1, 0.5, 0.5]]}], "children": [{"name": "Barrel"}]}]})");
+  Load({R"({"name": "WorldRest", "components": [{"type": "StopMotionOnLose"}]})"});
+  Frames(10);
+  auto bar = [&] { return scene->Find("LevelManager/Level/Spinner/Bar")->GetTransform().LocalRotation(); };
+  auto barrel = [&] { return scene->Find("LevelManager/Level/Roll/Barrel")->GetTransform().LocalPosition(); };
+  const engine::quat turning = bar();
+  Frames(5);
+  ASSERT_GT(DegreesFrom(bar(), engine::math::QuatToEuler(turning)), 1);
+  LevelManager::Default()->LoseLevel();
+  const engine::quat stopped = bar();
+  const vec3 at = barrel();
+  Frames(30);
+  EXPECT_LT(DegreesFrom(bar(), engine::math::QuatToEuler(stopped)), 1e-3f);
+  EXPECT_EQ(barrel(), at);
+}
+
+}  // namespace
+}  // namespace finish_test
