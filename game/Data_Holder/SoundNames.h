@@ -13,6 +13,7 @@ struct SoundNames {
   static constexpr const char* RemoveUnitsEffect = "lose_units";
   static constexpr const char* FinishCheers = "cheers_effect";
   static constexpr const char* FinishSplash = "splash_effect";
+  static constexpr const char* LaunchEffect = "launch_effect";
   static constexpr const char* WinEffect = "win_effect";
   static constexpr const char* LoseEffect = "gameover_effect";
 };

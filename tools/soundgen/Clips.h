@@ -14,6 +14,7 @@ Sound AddUnits();
 Sound LoseUnits();
 Sound Cheers();
 Sound Splash();
+Sound Launch();
 Sound Win();
 Sound GameOver();
 

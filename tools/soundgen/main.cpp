@@ -37,6 +37,7 @@ constexpr ClipFile Clips[] = {
     {"lose_units", LoseUnits, 1.2f, false},
     {"cheers", Cheers, 1.5f, false},
     {"splash", Splash, 1.5f, false},
+    {"launch", Launch, 1.2f, false},
     {"win", Win, 1.2f, false},
     {"gameover", GameOver, 1.2f, false},
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Data_Holder/SoundHolder.h"
+#include "Data_Holder/SoundNames.h"
 #include "Game/HumanComponents/Human.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -27,7 +29,16 @@ float AllowedChange(float elapsed, float increaseTime) {
 
 }  // namespace
 
-void ObstacleTrampoline::LaunchHuman(HumanComponents::Human& human) { StartRoutine(SmoothLaunch(&human)); }
+void ObstacleTrampoline::LaunchHuman(HumanComponents::Human& human) {
+  StartRoutine(SmoothLaunch(&human));
+  // A crowd lands on the pad a few humans a frame: one spring sound for the lot.
+  using Imported_Assets::Data_Holder::SoundHolder;
+  const float now = engine::Time::GameTime();
+  if (now - _lastSoundTime < SoundInterval) return;
+  _lastSoundTime = now;
+  if (SoundHolder* sounds = SoundHolder::Default())
+    sounds->PlayFromSoundPack(Imported_Assets::Data_Holder::SoundNames::LaunchEffect, false);
+}
 
 engine::Routine ObstacleTrampoline::SmoothLaunch(engine::Ref<HumanComponents::Human> human) {
   float t = 0;

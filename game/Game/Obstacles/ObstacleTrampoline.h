@@ -33,6 +33,8 @@ class ObstacleTrampoline : public Obstacle {
   float _sideSpeedIncreaseTime = 0;
   float _verticalSpeedIncreaseTime = 0;
   engine::vec3 _currentVelocity{0};
+  static constexpr float SoundInterval = 0.3f;
+  float _lastSoundTime = -SoundInterval;
 };
 
 }  // namespace Game::Obstacles

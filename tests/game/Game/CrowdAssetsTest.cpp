@@ -56,7 +56,7 @@ TEST_F(CrowdAssetFiles, TheSoundHolderHasEveryPackTheGamePlaysWithGeneratedClips
   std::ifstream file(std::string(CROWDSLIDE_SOURCE_ASSETS) + "/data/SoundHolder.json");
   const auto json = nlohmann::json::parse(file);
   const std::set<std::string> generated = {"click", "music_background", "music_finish", "add_units", "lose_units",
-                                           "cheers", "splash", "win", "gameover", "hit_1", "hit_2", "hit_3",
+                                           "cheers", "splash", "launch", "win", "gameover", "hit_1", "hit_2", "hit_3",
                                            "hit_4", "scream_1", "scream_2", "scream_3", "scream_4"};
   std::set<std::string> keys;
   for (const auto& pack : json.at("soundPacks")) {
@@ -71,7 +71,7 @@ TEST_F(CrowdAssetFiles, TheSoundHolderHasEveryPackTheGamePlaysWithGeneratedClips
   EXPECT_EQ(keys, (std::set<std::string>{SoundNames::ButtonClick, SoundNames::BackgroundMusic, SoundNames::FinishMusic,
                                          SoundNames::HitEffect, SoundNames::ScreamEffect, SoundNames::AddUnitsEffect,
                                          SoundNames::RemoveUnitsEffect, SoundNames::FinishCheers, SoundNames::FinishSplash,
-                                         SoundNames::WinEffect, SoundNames::LoseEffect}));
+                                         SoundNames::LaunchEffect, SoundNames::WinEffect, SoundNames::LoseEffect}));
   EXPECT_EQ(json.at("soundPacks").size(), keys.size());
 }
 

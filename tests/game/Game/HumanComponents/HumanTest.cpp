@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "Data_Holder/SoundHolder.h"
+#include "Data_Holder/SoundNames.h"
 #include "Game/HumanComponents/Human.h"
 #include "Game/Obstacles/ObstacleTrampoline.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentBackend.h"
 #include "tests/game/Game/CrowdScene.h"
 
 using Game::CountPortal::OperationType;
@@ -70,6 +75,42 @@ TEST_F(HumanTest, TheLastHumansObstacleLosesTheLevelOnceBeforeEachIsKnockedOut) 
   }
   Seconds(2);
   for (auto& human : crowdOf20) ExpectPooled(*human);
+}
+
+// A crowd lands on a launch pad a few humans at a time: the spring sounds once for them all,
+// and again for the next crowd.
+TEST_F(HumanTest, ALaunchPadSoundsOnceForACrowdLandingOnIt) {
+  using Imported_Assets::Data_Holder::SoundHolder;
+  auto backend = std::make_unique<engine::audio::SilentBackend>();
+  engine::audio::SilentBackend& silent = *backend;
+  engine::audio::AudioSystem::Use(std::move(backend));
+  engine::audio::AudioClip clip;
+  clip.SetFile("launch");
+  clip.SetSamples(1, 1000, std::vector<std::int16_t>(500));
+  SoundHolder holder;
+  holder.soundPacks.push_back({Imported_Assets::Data_Holder::SoundNames::LaunchEffect, {{&clip, 1.0f}}});
+  holder.Init();
+  auto launches = [&] {
+    int n = 0;
+    for (const auto& p : silent.Plays()) n += p.clip == "launch";
+    return n;
+  };
+
+  auto& pad = *Place(R"({"name": "Pad", "components": [{"type": "ObstacleTrampoline", "_maxForwardSpeed": 6}]})")
+                   .GetComponent<Game::Obstacles::ObstacleTrampoline>();
+  crowd().Apply(OperationType::Add, 9);
+  std::vector<Human*> humans;
+  for (const auto& h : crowd().Clones()) humans.push_back(h.Get());
+  for (int frame = 0; frame < 5; ++frame) {
+    for (int i = 0; i < 2; ++i) humans[static_cast<size_t>(frame * 2 + i)]->HandleObstacle(&pad);
+    Frames(1);
+  }
+  EXPECT_EQ(launches(), 1);
+  Seconds(0.5f);
+  crowd().Apply(OperationType::Add, 1);
+  crowd().Clones().back()->HandleObstacle(&pad);
+  EXPECT_EQ(launches(), 2);
+  engine::audio::AudioSystem::Use(nullptr);
 }
 
 TEST_F(HumanTest, ATrampolineDrivesItsOwnVelocityProfileAndRaisesNoThrowOut) {
