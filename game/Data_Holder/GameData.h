@@ -11,6 +11,10 @@ class GameData : public InitilizationSystem::DataHolder {
  public:
   static GameData* Default() { return _default; }
   void Init() override { _default = this; }
+  // A holder that goes (a reloaded asset, a test's own) must not stay the default behind it.
+  ~GameData() override {
+    if (_default == this) _default = nullptr;
+  }
 
   bool enableFpsCounter = false;
   float initialPositionOnSpline = 0.03f;

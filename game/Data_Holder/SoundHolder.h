@@ -31,7 +31,7 @@ class SoundHolder : public InitilizationSystem::DataHolder {
 
   static SoundHolder* Default() { return _default; }
   void Init() override { _default = this; }
-  // A holder that goes away stops being the one sounds play from, so none plays from freed memory.
+  // A holder that goes (a reloaded asset, a test's own) must not stay the default behind it.
   ~SoundHolder() override {
     if (_default == this) _default = nullptr;
   }
