@@ -15,7 +15,8 @@
 #include "app/LevelReport.h"
 #include "app/LogFiles.h"
 #include "app/Options.h"
-#include "app/RegisterAllTypes.h"
+#include "RegisterTypes.h"
+#include "engine/all/RegisterEngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -77,9 +78,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  app::RegisterAllTypes();
-  if (!options.exportSchema.empty())
-    return engine::data::ExportSchemas(engine::data::Registry::Global(), options.exportSchema) ? 0 : 1;
+  auto& registry = engine::data::Registry::Global();
+  engine::RegisterEngineTypes(registry);
+  game::RegisterTypes(registry);
+  if (!options.exportSchema.empty()) return engine::data::ExportSchemas(registry, options.exportSchema) ? 0 : 1;
 
   const fs::path assets = FindAssets(options);
   if (!fs::is_directory(assets)) {
@@ -124,7 +126,7 @@ int main(int argc, char** argv) {
   Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
 
   try {
-    const int code = options.levelReport.empty() ? app::RunGame(options, assets, data) : app::RunLevelReport(options);
+    const int code = options.levelReport.empty() ? app::RunGame(options, data) : app::RunLevelReport(options);
     engine::Prefs::Close();
     // A run that plays by itself is judged by what it leaves: coins only in memory are lost.
     if (code == 0 && (options.autoplay || options.checkLevels) && engine::Prefs::WriteFailing()) {

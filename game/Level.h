@@ -1,10 +1,7 @@
 #pragma once
 #include "engine/core/Prefab.h"
+#include "engine/data/TypeBuilderFwd.h"
 
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 namespace engine::visual {
 class Material;
 }

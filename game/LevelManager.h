@@ -6,11 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/data/TypeBuilderFwd.h"
 
 // Holds the level list, builds the level to play under its own object, keeps the player's
 // progress in the stored settings and owns the level events the rest of the game listens to.

@@ -9,12 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 class Pool;
 class PoolGroup;

@@ -6,11 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Asset.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/data/TypeBuilderFwd.h"
 
 // One kind of pooled object: the template it is copied from and the tag callers ask for it by.
 // The queue and the holder are run-time state of the asset itself, so every pooler listing the

@@ -1,15 +1,12 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Sequence.h"
 
 namespace engine {
 class Prefab;
-}
-namespace engine::data {
-template <class T>
-class TypeBuilder;
 }
 namespace engine::ui {
 class Image;

@@ -1,9 +1,5 @@
 #pragma once
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/data/TypeBuilderFwd.h"
 
 class Pool;
 

@@ -19,6 +19,7 @@ using namespace engine::physics;
 namespace {
 
 constexpr int Humans = 1, Track = 2;
+constexpr float Step = 1.0f / 60.0f;  // one frame; the humans are kinematic, so it moves nothing
 
 void PhysicsStep(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
@@ -50,14 +51,14 @@ void PhysicsStep(benchmark::State& state) {
     }
   }
 
-  world.Step();  // warm: every list has its size
+  world.Step(Step);  // warm: every list has its size
   float direction = 1;
   for (auto _ : state) {
     // The humans move every frame, as a crowd does; back and forth, so that overlaps keep
     // starting and ending. The move is a small part of the time.
     direction = -direction;
     for (Transform* t : movers) t->SetPosition(t->Position() + vec3(0, 0, 0.6f * direction));
-    world.Step();
+    world.Step(Step);
   }
   state.SetComplexityN(count);
   state.counters["volumes"] = count;

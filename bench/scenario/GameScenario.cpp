@@ -10,7 +10,8 @@
 #include "Game/Obstacles/Obstacle.h"
 #include "Game/Player/PlayerCrowdHandler.h"
 #include "ObjectPooler.h"
-#include "app/RegisterAllTypes.h"
+#include "RegisterTypes.h"
+#include "engine/all/RegisterEngineTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/data/Assets.h"
+#include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/track/TrackFollower.h"
 #include "engine/ui/UiRect.h"
@@ -43,7 +45,8 @@ void SetUpOnce() {
     if (level != engine::LogLevel::Info) std::fprintf(stderr, "[%s] %.*s\n", engine::LogLevelName(level),
                                                       static_cast<int>(line.size()), line.data());
   });
-  app::RegisterAllTypes();
+  engine::RegisterEngineTypes(engine::data::Registry::Global());
+  game::RegisterTypes(engine::data::Registry::Global());
   engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
   engine::data::Assets::AddSearchRoot(CROWDSLIDE_GENERATED_ASSETS);
   engine::audio::AudioSystem::OpenDefault(true);

@@ -7,11 +7,7 @@
 #include "engine/anim/AnimatorState.h"
 #include "engine/anim/AnimatorTransition.h"
 #include "engine/data/Asset.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine::anim {
 

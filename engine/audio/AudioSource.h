@@ -3,11 +3,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Component.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine::audio {
 

@@ -2,12 +2,8 @@
 #include "engine/camera/Ray.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace engine::camera {
 

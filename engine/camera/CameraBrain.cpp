@@ -11,7 +11,7 @@ namespace engine::camera {
 void CameraBrain::OnEnable() {
   Scene& scene = GetGameObject().GetScene();
   scene.Service<CameraDirector>();  // made first, so the cameras move before this brain reads them
-  hook_ = scene.AddPhaseHook(FramePhase::Camera, [this] { Step(); });
+  hook_ = scene.AddPhaseHook(FramePhase::Camera, [this] { Step(Time::DeltaTime()); });
 }
 
 void CameraBrain::OnDisable() {
@@ -20,7 +20,7 @@ void CameraBrain::OnDisable() {
   blending_ = false;
 }
 
-void CameraBrain::Step() {
+void CameraBrain::Step(float dt) {
   VirtualCamera* next = GetGameObject().GetScene().Service<CameraDirector>().Live();
   Transform& t = GetTransform();
   if (next != live_.Get()) {
@@ -33,7 +33,7 @@ void CameraBrain::Step() {
     }
     sawCamera_ = sawCamera_ || next;
   } else if (blending_) {
-    elapsed_ += Time::DeltaTime();
+    elapsed_ += dt;
   }
   if (cut_) {
     blending_ = false;

@@ -1,12 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace engine::camera {
 
@@ -32,7 +28,7 @@ class CameraBrain : public Component {
   void OnDisable() override;
 
  private:
-  void Step();
+  void Step(float dt);
 
   float _blendTime = 2;
   Ref<VirtualCamera> live_;

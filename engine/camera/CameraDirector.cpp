@@ -10,7 +10,7 @@
 namespace engine::camera {
 
 CameraDirector::CameraDirector(Scene& scene)
-    : scene_(scene), hook_(scene.AddPhaseHook(FramePhase::Camera, [this] { Step(); })) {}
+    : scene_(scene), hook_(scene.AddPhaseHook(FramePhase::Camera, [this] { Step(Time::DeltaTime()); })) {}
 
 CameraDirector::~CameraDirector() { scene_.RemovePhaseHook(hook_); }
 
@@ -27,8 +27,7 @@ VirtualCamera* CameraDirector::Live() const {
   return best;
 }
 
-void CameraDirector::Step() {
-  const float dt = Time::DeltaTime();
+void CameraDirector::Step(float dt) {
   for (VirtualCamera* c : cameras_) Guarded([&] { c->UpdateState(dt); });
 }
 

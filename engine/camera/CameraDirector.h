@@ -25,7 +25,7 @@ class CameraDirector {
   friend class VirtualCamera;
   void Join(VirtualCamera& camera);
   void Leave(VirtualCamera& camera);
-  void Step();
+  void Step(float dt);
 
   Scene& scene_;
   int hook_;

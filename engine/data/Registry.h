@@ -99,8 +99,9 @@ class TypeBuilder {
 };
 
 // Every type that data files can name: components, data assets, records and enums. Each module
-// registers its own through a plain function (engine::<module>::RegisterTypes), called by the
-// app and the tests; registering a type again starts its entry afresh.
+// registers its own through a plain function (engine::<module>::RegisterTypes); the app, the
+// benches and the tests register them all with engine::RegisterEngineTypes and the game's with
+// game::RegisterTypes. Registering a type again starts its entry afresh.
 class Registry {
  public:
   static Registry& Global();

@@ -13,22 +13,22 @@ constexpr float Gravity = 9.81f;
 }
 
 void ParticleEffect::Play() {
-  if (_playing) return;
-  _playing = true;
-  _time = 0;
-  _rateDebt = 0;
+  if (playing_) return;
+  playing_ = true;
+  time_ = 0;
+  rateDebt_ = 0;
 }
 
-void ParticleEffect::Stop() { _playing = false; }
+void ParticleEffect::Stop() { playing_ = false; }
 
-void ParticleEffect::Clear() { _count = 0; }
+void ParticleEffect::Clear() { count_ = 0; }
 
 void ParticleEffect::SetBurst(int index, const Burst& burst) { At(_bursts, index) = burst; }
 
 void ParticleEffect::SetMaxParticles(int count) {
   _maxParticles = std::clamp(count, 0, MaxParticlesLimit);
-  _particles.resize(static_cast<size_t>(_maxParticles));
-  _count = std::min(_count, _particles.size());
+  particles_.resize(static_cast<size_t>(_maxParticles));
+  count_ = std::min(count_, particles_.size());
 }
 
 void ParticleEffect::Awake() { SetMaxParticles(_maxParticles); }
@@ -45,18 +45,18 @@ void ParticleEffect::OnDisable() {
 void ParticleEffect::Update() {
   const float dt = Time::DeltaTime();
   Simulate(dt);
-  if (_playing) Emit(dt);
+  if (playing_) Emit(dt);
   PlaceInWorld();
 }
 
 void ParticleEffect::Simulate(float dt) {
   const vec3 gravity =
       glm::inverse(GetTransform().Rotation()) * vec3(0, -Gravity * _gravityModifier, 0);
-  for (size_t i = 0; i < _count;) {
-    Particle& p = _particles[i];
+  for (size_t i = 0; i < count_;) {
+    Particle& p = particles_[i];
     p.age += dt;
     if (p.age >= p.lifetime) {
-      p = _particles[--_count];
+      p = particles_[--count_];
       continue;
     }
     p.localVelocity += gravity * dt;
@@ -67,29 +67,29 @@ void ParticleEffect::Simulate(float dt) {
 
 void ParticleEffect::Emit(float dt) {
   const float duration = std::max(_duration, MinDuration);
-  float end = _time + dt;
+  float end = time_ + dt;
   for (;;) {
-    EmitBetween(_time, std::min(end, duration));
+    EmitBetween(time_, std::min(end, duration));
     if (end < duration) {
-      _time = end;
+      time_ = end;
       return;
     }
     if (!_looping) {
-      _time = duration;
-      _playing = false;
+      time_ = duration;
+      playing_ = false;
       return;
     }
     end -= duration;
-    _time = 0;
+    time_ = 0;
   }
 }
 
 // Emits what falls in [from, to) of the cycle, so consecutive windows never fire a burst twice.
 void ParticleEffect::EmitBetween(float from, float to) {
   if (to <= from) return;
-  _rateDebt += std::max(_rateOverTime, 0.0f) * (to - from);
-  const float whole = std::floor(_rateDebt);
-  _rateDebt -= whole;
+  rateDebt_ += std::max(_rateOverTime, 0.0f) * (to - from);
+  const float whole = std::floor(rateDebt_);
+  rateDebt_ -= whole;
   Spawn(static_cast<long long>(std::min(whole, static_cast<float>(MaxParticlesLimit))));
 
   for (const Burst& b : _bursts) {
@@ -105,7 +105,7 @@ void ParticleEffect::EmitBetween(float from, float to) {
 }
 
 void ParticleEffect::Spawn(long long count) {
-  const long long room = static_cast<long long>(_particles.size() - _count);
+  const long long room = static_cast<long long>(particles_.size() - count_);
   for (long long i = 0, n = std::min(count, room); i < n; ++i) {
     const ParticleShape::Start start = _shape.Pick();
     Particle p;
@@ -114,7 +114,7 @@ void ParticleEffect::Spawn(long long count) {
     p.lifetime = _startLifetime.Pick();
     p.startSize = _startSize.Pick();
     p.startColor = _startColor.Pick();
-    if (p.lifetime > 0) _particles[_count++] = p;
+    if (p.lifetime > 0) particles_[count_++] = p;
   }
 }
 
@@ -126,8 +126,8 @@ void ParticleEffect::PlaceInWorld() {
   const vec3 s = glm::abs(t.LossyScale());
   // Sizes stay round: the largest axis of the scale scales them.
   const float sizeScale = _scalingFromTransform ? std::max({s.x, s.y, s.z}) : 1.0f;
-  for (size_t i = 0; i < _count; ++i) {
-    Particle& p = _particles[i];
+  for (size_t i = 0; i < count_; ++i) {
+    Particle& p = particles_[i];
     p.position = _scalingFromTransform ? vec3(toWorld * vec4(p.localPosition, 1))
                                        : origin + rotation * p.localPosition;
     p.size = p.startSize * sizeScale;

@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/fx/Burst.h"
 #include "engine/fx/MinMax.h"
 #include "engine/fx/Particle.h"
 #include "engine/fx/ParticleShape.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace engine::fx {
 
@@ -35,12 +31,12 @@ class ParticleEffect : public Component {
   // Removes every live particle.
   void Clear();
   // Emitting: played, not stopped, and not past the duration of a one-shot effect.
-  bool IsPlaying() const { return _playing; }
+  bool IsPlaying() const { return playing_; }
   // Emitting or still showing particles.
-  bool IsAlive() const { return _playing || _count > 0; }
-  size_t ParticleCount() const { return _count; }
+  bool IsAlive() const { return playing_ || count_ > 0; }
+  size_t ParticleCount() const { return count_; }
   // The live particles, in no particular order; valid until the next Update.
-  std::span<const Particle> Particles() const { return {_particles.data(), _count}; }
+  std::span<const Particle> Particles() const { return {particles_.data(), count_}; }
 
   const MinMaxFloat& StartLifetime() const { return _startLifetime; }
   void SetStartLifetime(const MinMaxFloat& lifetime) { _startLifetime = lifetime; }
@@ -89,11 +85,11 @@ class ParticleEffect : public Component {
   int _maxParticles = 1000;
   bool _scalingFromTransform = false;
 
-  std::vector<Particle> _particles;
-  size_t _count = 0;
-  bool _playing = false;
-  float _time = 0;      // into the current cycle
-  float _rateDebt = 0;  // the fraction of a particle owed by the rate over time
+  std::vector<Particle> particles_;
+  size_t count_ = 0;
+  bool playing_ = false;
+  float time_ = 0;      // into the current cycle
+  float rateDebt_ = 0;  // the fraction of a particle owed by the rate over time
 };
 
 }  // namespace engine::fx

@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "engine/data/Asset.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine::physics {
 

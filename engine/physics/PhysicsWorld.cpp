@@ -14,7 +14,7 @@
 
 namespace engine::physics {
 PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene), hook_(scene.AddPhaseHook(FramePhase::Physics, [this] { Step(); })) {
+    : scene_(scene), hook_(scene.AddPhaseHook(FramePhase::Physics, [this] { Step(Time::DeltaTime()); })) {
   UseSceneLayers();
 }
 
@@ -83,8 +83,8 @@ void PhysicsWorld::Leave(Rigidbody& b) {
   b.world_ = nullptr;
 }
 
-void PhysicsWorld::Step() {
-  Integrate(Time::DeltaTime());
+void PhysicsWorld::Step(float dt) {
+  Integrate(dt);
   GatherProxies();
   Sweep();
   CollectEntered();

@@ -43,8 +43,9 @@ class PhysicsWorld {
   const PhysicsLayers& Layers() const { return layers_; }
   const LayerMatrix& Matrix() const { return matrix_; }
 
-  // One physics step over Time::DeltaTime(); the scene runs it in its physics phase.
-  void Step();
+  // One physics step over `dt` seconds; the scene runs it in its physics phase with the frame's
+  // game time.
+  void Step(float dt);
 
  private:
   friend class Collider;

@@ -1,10 +1,6 @@
 #pragma once
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace engine::physics {
 

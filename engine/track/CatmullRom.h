@@ -15,7 +15,7 @@ class CatmullRom {
   CatmullRom() = default;
   CatmullRom(std::span<const vec3> points, bool closed);
 
-  int SegmentCount() const { return static_cast<int>(_segments.size()); }
+  int SegmentCount() const { return static_cast<int>(segments_.size()); }
   vec3 Position(int segment, float t) const;
   vec3 Derivative(int segment, float t) const;
 
@@ -24,7 +24,7 @@ class CatmullRom {
   struct Segment {
     vec3 from, to, fromTangent, toTangent;
   };
-  std::vector<Segment> _segments;
+  std::vector<Segment> segments_;
 };
 
 }  // namespace engine::track

@@ -32,28 +32,28 @@ PolylineTree::PolylineTree(std::span<const vec3> points) {
     if (i + 1 == points.size()) break;
     const vec3 span = points[i + 1] - p;
     const float length2 = glm::dot(span, span);
-    _pieces.push_back({p, span, length2 > FLT_MIN ? 1 / length2 : 0.0f});
+    pieces_.push_back({p, span, length2 > FLT_MIN ? 1 / length2 : 0.0f});
   }
   const float margin = Slack * size;
-  _leafCount = (PieceCount() + PiecesPerLeaf - 1) / PiecesPerLeaf;
-  _firstLeaf = static_cast<int>(std::bit_ceil(static_cast<unsigned>(_leafCount)));
-  _boxes.assign(2 * static_cast<size_t>(_firstLeaf), Box{vec3(Infinity), vec3(-Infinity)});
+  leafCount_ = (PieceCount() + PiecesPerLeaf - 1) / PiecesPerLeaf;
+  firstLeaf_ = static_cast<int>(std::bit_ceil(static_cast<unsigned>(leafCount_)));
+  boxes_.assign(2 * static_cast<size_t>(firstLeaf_), Box{vec3(Infinity), vec3(-Infinity)});
   for (int piece = 0; piece < PieceCount(); ++piece) {
-    Box& box = _boxes[static_cast<size_t>(_firstLeaf + piece / PiecesPerLeaf)];
+    Box& box = boxes_[static_cast<size_t>(firstLeaf_ + piece / PiecesPerLeaf)];
     for (vec3 p : {points[static_cast<size_t>(piece)], points[static_cast<size_t>(piece) + 1]}) {
       box.min = glm::min(box.min, p - margin);
       box.max = glm::max(box.max, p + margin);
     }
   }
-  for (size_t node = static_cast<size_t>(_firstLeaf) - 1; node >= 1; --node) {
-    const Box& low = _boxes[2 * node];
-    const Box& high = _boxes[2 * node + 1];
-    _boxes[node] = {glm::min(low.min, high.min), glm::max(low.max, high.max)};
+  for (size_t node = static_cast<size_t>(firstLeaf_) - 1; node >= 1; --node) {
+    const Box& low = boxes_[2 * node];
+    const Box& high = boxes_[2 * node + 1];
+    boxes_[node] = {glm::min(low.min, high.min), glm::max(low.max, high.max)};
   }
 }
 
 void PolylineTree::ConsiderPiece(int piece, vec3 point, Nearest& best) const {
-  const Piece& p = _pieces[static_cast<size_t>(piece)];
+  const Piece& p = pieces_[static_cast<size_t>(piece)];
   const vec3 offset = point - p.from;
   const float along = Clamp(glm::dot(offset, p.span) * p.inverseSquaredLength, 0, 1);
   const vec3 off = offset - p.span * along;
@@ -76,7 +76,7 @@ PolylineTree::Tested PolylineTree::WalkFrom(int leaf, vec3 point, Nearest& best)
     if (best.piece == tested.first * PiecesPerLeaf && best.along == 0 && tested.first > 0)
       ConsiderLeaf(--tested.first, point, best);
     else if (best.piece == std::min(tested.end * PiecesPerLeaf, PieceCount()) - 1 && best.along == 1 &&
-             tested.end < _leafCount)
+             tested.end < leafCount_)
       ConsiderLeaf(tested.end++, point, best);
     else
       break;
@@ -97,7 +97,7 @@ void PolylineTree::Search(int node, vec3 point, Tested tested, Nearest& best) co
   Pending at{node, Bound(node, point)};
   for (;;) {
     if (MayHoldNearer(at.bound, best.squared)) {
-      if (at.node < _firstLeaf) {
+      if (at.node < firstLeaf_) {
         const Pending low{2 * at.node, Bound(2 * at.node, point)};
         const Pending high{2 * at.node + 1, Bound(2 * at.node + 1, point)};
         const bool lowFirst = low.bound <= high.bound;
@@ -106,7 +106,7 @@ void PolylineTree::Search(int node, vec3 point, Tested tested, Nearest& best) co
         at = lowFirst ? low : high;
         continue;
       }
-      const int leaf = at.node - _firstLeaf;
+      const int leaf = at.node - firstLeaf_;
       if (leaf < tested.first || leaf >= tested.end) ConsiderLeaf(leaf, point, best);
     }
     if (count == 0) return;
@@ -127,7 +127,7 @@ PolylineTree::Nearest PolylineTree::Find(vec3 point, int hintPiece) const {
   const Tested tested = WalkFrom(leaf, point, best);
   // The other half at every level on the way up from the hint's leaf to the root: together they
   // cover the rest of the tree, and the near ones come first.
-  for (int node = _firstLeaf + leaf; node > 1; node /= 2) Search(node ^ 1, point, tested, best);
+  for (int node = firstLeaf_ + leaf; node > 1; node /= 2) Search(node ^ 1, point, tested, best);
   return best;
 }
 

@@ -25,7 +25,7 @@ class PolylineTree {
   PolylineTree() = default;
   explicit PolylineTree(std::span<const vec3> points);
 
-  int PieceCount() const { return static_cast<int>(_pieces.size()); }
+  int PieceCount() const { return static_cast<int>(pieces_.size()); }
 
   Nearest Find(vec3 point) const;
   // The same answer, found sooner when `hintPiece` is at or near the answer (the piece found
@@ -56,18 +56,18 @@ class PolylineTree {
     int first, end;
   };
 
-  float Bound(int node, vec3 point) const { return _boxes[static_cast<size_t>(node)].SquaredDistance(point); }
+  float Bound(int node, vec3 point) const { return boxes_[static_cast<size_t>(node)].SquaredDistance(point); }
   void ConsiderLeaf(int leaf, vec3 point, Nearest& best) const;
   void ConsiderPiece(int piece, vec3 point, Nearest& best) const;
   Tested WalkFrom(int leaf, vec3 point, Nearest& best) const;
   void Search(int node, vec3 point, Tested tested, Nearest& best) const;
 
-  std::vector<Piece> _pieces;
-  int _leafCount = 0;
+  std::vector<Piece> pieces_;
+  int leafCount_ = 0;
   // A full binary tree in heap order: node 1 holds everything, node n's halves are 2n and
-  // 2n + 1, and leaf l is node _firstLeaf + l. Leaves past the last piece hold an empty box.
-  int _firstLeaf = 0;
-  std::vector<Box> _boxes;
+  // 2n + 1, and leaf l is node firstLeaf_ + l. Leaves past the last piece hold an empty box.
+  int firstLeaf_ = 0;
+  std::vector<Box> boxes_;
 };
 
 }  // namespace engine::track

@@ -37,19 +37,19 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
     TrackFrame only;
     if (!kept.empty()) only.position = kept.front();
     _frames.push_back(only);
-    _parameters.push_back({0, 0});
+    parameters_.push_back({0, 0});
     return;
   }
 
-  _curve = CatmullRom(kept, closed);
-  const int segments = _curve.SegmentCount();
+  curve_ = CatmullRom(kept, closed);
+  const int segments = curve_.SegmentCount();
   const size_t pointCount = kept.size();
   vec3 baseUp{0};  // the previous frame's up before its roll
   auto add = [&](int segment, float t, float roll) {
     const bool first = _frames.empty();
     TrackFrame f;
-    f.position = _curve.Position(segment, t);
-    const vec3 d = _curve.Derivative(segment, t);
+    f.position = curve_.Position(segment, t);
+    const vec3 d = curve_.Derivative(segment, t);
     const float speed = glm::length(d);
     f.forward = speed > 1e-6f ? d / speed : (first ? math::Forward : _frames.back().forward);
     // The local up projected across the track, keeping the side it was on: past a vertical
@@ -64,12 +64,12 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
     f.up = glm::cross(f.forward, f.right);
     f.distance = first ? 0.0 : _frames.back().distance + glm::distance(f.position, _frames.back().position);
     _frames.push_back(f);
-    _parameters.push_back({segment, t});
+    parameters_.push_back({segment, t});
   };
   for (int s = 0; s < segments; ++s) {
     const float from = keptRolls[static_cast<size_t>(s)];
     const float to = keptRolls[static_cast<size_t>(s + 1) % pointCount];
-    const int n = SamplesFor(glm::distance(_curve.Position(s, 0), _curve.Position(s, 1)));
+    const int n = SamplesFor(glm::distance(curve_.Position(s, 0), curve_.Position(s, 1)));
     for (int k = 0; k < n; ++k) {
       const float t = static_cast<float>(k) / static_cast<float>(n);
       add(s, t, from + (to - from) * t);
@@ -79,7 +79,7 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
   std::vector<vec3> positions;
   positions.reserve(_frames.size());
   for (const TrackFrame& f : _frames) positions.push_back(f.position);
-  _tree = PolylineTree(positions);
+  tree_ = PolylineTree(positions);
 }
 
 size_t SampledTrack::FrameBefore(double distance) const {
@@ -102,14 +102,14 @@ TrackSample SampledTrack::Evaluate(double distance) const {
   const TrackFrame& b = _frames[i + 1];
   const double span = b.distance - a.distance;
   const float u = span > 0 ? static_cast<float>((distance - a.distance) / span) : 0.0f;
-  const CurveParameter pa = _parameters[i], pb = _parameters[i + 1];
+  const CurveParameter pa = parameters_[i], pb = parameters_[i + 1];
   // The last sample of a segment is followed by t = 0 of the next one, which is t = 1 of this one.
   const float tb = pb.segment == pa.segment ? pb.t : 1.0f;
   const float t = pa.t + (tb - pa.t) * u;
 
   TrackSample s;
-  s.position = _curve.Position(pa.segment, t);
-  const vec3 d = _curve.Derivative(pa.segment, t);
+  s.position = curve_.Position(pa.segment, t);
+  const vec3 d = curve_.Derivative(pa.segment, t);
   const float speed = glm::length(d);
   s.forward = speed > 1e-6f ? d / speed : glm::normalize(glm::mix(a.forward, b.forward, u));
   s.right = glm::normalize(glm::cross(OnPlane(glm::mix(a.up, b.up, u), s.forward), s.forward));
@@ -124,12 +124,12 @@ double SampledTrack::DistanceOf(const PolylineTree::Nearest& nearest) const {
   return from + (to - from) * nearest.along;
 }
 
-double SampledTrack::Project(vec3 point) const { return DistanceOf(_tree.Find(point)); }
+double SampledTrack::Project(vec3 point) const { return DistanceOf(tree_.Find(point)); }
 
 double SampledTrack::Project(vec3 point, double hintDistance) const {
-  return DistanceOf(_tree.Find(point, static_cast<int>(FrameBefore(hintDistance))));
+  return DistanceOf(tree_.Find(point, static_cast<int>(FrameBefore(hintDistance))));
 }
 
-double SampledTrack::BruteForceProject(vec3 point) const { return DistanceOf(_tree.BruteForceFind(point)); }
+double SampledTrack::BruteForceProject(vec3 point) const { return DistanceOf(tree_.BruteForceFind(point)); }
 
 }  // namespace engine::track

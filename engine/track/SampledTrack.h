@@ -45,10 +45,10 @@ class SampledTrack {
   size_t FrameBefore(double distance) const;
   double DistanceOf(const PolylineTree::Nearest& nearest) const;
 
-  CatmullRom _curve;
+  CatmullRom curve_;
   std::vector<TrackFrame> _frames;
-  std::vector<CurveParameter> _parameters;  // per frame
-  PolylineTree _tree;                       // over the frames' positions
+  std::vector<CurveParameter> parameters_;  // per frame
+  PolylineTree tree_;                       // over the frames' positions
 };
 
 }  // namespace engine::track

@@ -11,22 +11,22 @@ void Track::Awake() { Sampled(); }
 
 void Track::SetPoints(std::vector<vec3> points) {
   _points = std::move(points);
-  _sampled.reset();
+  sampled_.reset();
 }
 
 void Track::SetRolls(std::vector<float> rolls) {
   _rolls = std::move(rolls);
-  _sampled.reset();
+  sampled_.reset();
 }
 
 void Track::SetClosed(bool closed) {
   _closed = closed;
-  _sampled.reset();
+  sampled_.reset();
 }
 
 const SampledTrack& Track::Sampled() const {
-  if (!_sampled) _sampled.emplace(_points, _rolls, _closed);
-  return *_sampled;
+  if (!sampled_) sampled_.emplace(_points, _rolls, _closed);
+  return *sampled_;
 }
 
 vec3 Track::ToLocal(vec3 worldPoint) const {

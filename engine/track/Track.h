@@ -3,14 +3,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
 #include "engine/track/SampledTrack.h"
 #include "engine/track/TrackSample.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace engine::track {
 
@@ -65,7 +61,7 @@ class Track : public Component {
   float _radius = 3.0f;
   float _arc = 200.0f;
   bool _closed = false;
-  mutable std::optional<SampledTrack> _sampled;
+  mutable std::optional<SampledTrack> sampled_;
 };
 
 }  // namespace engine::track

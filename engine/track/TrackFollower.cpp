@@ -14,17 +14,17 @@ void TrackFollower::Awake() {
 void TrackFollower::Update() {
   Track* track = _track.Get();
   if (!_follow || !track) return;
-  _percent = track->Travel(_percent, _followSpeed * Time::DeltaTime());
+  percent_ = track->Travel(percent_, _followSpeed * Time::DeltaTime());
   ApplyPlacement();
-  if (_percent >= 1 && !track->Closed() && !_endReported) {
-    _endReported = true;
+  if (percent_ >= 1 && !track->Closed() && !endReported_) {
+    endReported_ = true;
     OnEndReached.Raise();
   }
 }
 
 void TrackFollower::SetPercent(double fraction) {
-  _percent = fraction > 0 ? std::min(fraction, 1.0) : 0.0;  // also turns NaN into 0
-  if (_percent < 1) _endReported = false;  // moved back, so it can arrive again
+  percent_ = fraction > 0 ? std::min(fraction, 1.0) : 0.0;  // also turns NaN into 0
+  if (percent_ < 1) endReported_ = false;  // moved back, so it can arrive again
   ApplyPlacement();
 }
 
@@ -36,7 +36,7 @@ void TrackFollower::Restart(double start) {
 void TrackFollower::ApplyPlacement() {
   const Track* track = _track.Get();
   if (!track) return;
-  const TrackSample sample = track->Evaluate(_percent);
+  const TrackSample sample = track->Evaluate(percent_);
   GetTransform().SetPositionAndRotation(sample.Place(_offset), sample.Rotation());
 }
 

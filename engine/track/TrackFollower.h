@@ -2,13 +2,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
 #include "engine/track/Track.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace engine::track {
 
@@ -34,7 +30,7 @@ class TrackFollower : public Component {
   void SetFollow(bool follow) { _follow = follow; }
   double StartPosition() const { return _startPosition; }
 
-  double Percent() const { return _percent; }
+  double Percent() const { return percent_; }
   // Places the object at a fraction at once.
   void SetPercent(double fraction);
   // Makes `start` the start position and places the object there.
@@ -52,8 +48,8 @@ class TrackFollower : public Component {
   bool _follow = false;
   double _startPosition = 0;
   vec2 _offset{0};
-  double _percent = 0;
-  bool _endReported = false;
+  double percent_ = 0;
+  bool endReported_ = false;
 };
 
 }  // namespace engine::track

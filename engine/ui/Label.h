@@ -3,14 +3,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Rect.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace engine::ui {
 

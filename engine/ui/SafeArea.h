@@ -1,10 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine::ui {
 

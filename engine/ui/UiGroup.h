@@ -1,14 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine {
 class GameObject;
 class Transform;
-}
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
 }
 
 namespace engine::ui {

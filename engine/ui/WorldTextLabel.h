@@ -1,10 +1,6 @@
 #pragma once
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Label.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace engine::ui {
 

@@ -1,14 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
 #include "engine/track/Track.h"
 #include "engine/visual/MeshDescription.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace engine::visual {
 

@@ -1,11 +1,7 @@
 #pragma once
 #include "Data_Holder/InitilizationSystem/DataHolder.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace Imported_Assets::Data_Holder {
 
@@ -15,6 +11,10 @@ class GameData : public InitilizationSystem::DataHolder {
  public:
   static GameData* Default() { return _default; }
   void Init() override { _default = this; }
+  // A holder that goes (a reloaded asset, a test's own) must not stay the default behind it.
+  ~GameData() override {
+    if (_default == this) _default = nullptr;
+  }
 
   bool enableFpsCounter = false;
   float initialPositionOnSpline = 0.03f;

@@ -4,16 +4,12 @@
 #include <vector>
 
 #include "Data_Holder/InitilizationSystem/DataHolder.h"
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace engine::audio {
 class AudioClip;
 class AudioSource;
 }  // namespace engine::audio
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
-
 namespace Imported_Assets::Data_Holder {
 
 // Named packs of sound clips. Playing a pack plays one of its clips, chosen at random, on a
@@ -35,6 +31,10 @@ class SoundHolder : public InitilizationSystem::DataHolder {
 
   static SoundHolder* Default() { return _default; }
   void Init() override { _default = this; }
+  // A holder that goes (a reloaded asset, a test's own) must not stay the default behind it.
+  ~SoundHolder() override {
+    if (_default == this) _default = nullptr;
+  }
 
   std::vector<SoundPack> soundPacks;
 

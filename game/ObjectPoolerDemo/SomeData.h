@@ -2,11 +2,7 @@
 #include "ObjectPoolerDemo/SomeType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace ObjectPoolerDemo {
 

@@ -2,11 +2,7 @@
 #include "Services/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace UI {
 

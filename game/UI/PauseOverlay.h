@@ -1,11 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilderFwd.h"
 
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 namespace engine::ui {
 class Button;
 }

@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/RegisterAllTypes.h"
+#include "RegisterTypes.h"
+#include "engine/all/RegisterEngineTypes.h"
 #include "engine/core/Input.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/data/Assets.h"
+#include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "tests/fuzz/Scratch.h"
 
@@ -31,7 +33,8 @@ constexpr const char* Level = "levels/Level_01.json";
 struct Setup {
   Setup() : scratch("level") {
     fuzz::SilenceLog();
-    app::RegisterAllTypes();
+    engine::RegisterEngineTypes(engine::data::Registry::Global());
+    game::RegisterTypes(engine::data::Registry::Global());
     fs::copy(CROWDSLIDE_SOURCE_ASSETS, scratch.Path() / "assets", fs::copy_options::recursive);
   }
   fuzz::Scratch scratch;

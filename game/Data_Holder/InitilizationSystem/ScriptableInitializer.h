@@ -3,11 +3,7 @@
 
 #include "Data_Holder/InitilizationSystem/DataHolder.h"
 #include "engine/core/Component.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace Imported_Assets::Data_Holder::InitilizationSystem {
 

@@ -3,13 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/fx/ParticleEffect.h"
 #include "engine/ui/WorldTextLabel.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace Game::CountPortal {
 

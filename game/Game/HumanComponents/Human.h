@@ -8,13 +8,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 namespace Game::Obstacles {
 class Obstacle;
 class ObstacleTrampoline;

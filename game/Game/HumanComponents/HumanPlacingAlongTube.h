@@ -1,12 +1,9 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
 
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 namespace Game::Player {
 class PlayerFollowerSideMotion;
 }

@@ -4,14 +4,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/fx/ParticleEffect.h"
 #include "engine/math/Math.h"
 #include "engine/track/TrackPositioner.h"
 
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 namespace Imported_Assets::Data_Holder {
 class GameData;
 }

@@ -5,12 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Gradient.h"
 
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 namespace Imported_Assets::Data_Holder {
 class GameData;
 }

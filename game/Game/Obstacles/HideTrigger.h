@@ -5,12 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/visual/MeshRenderer.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace Game::Obstacles {
 

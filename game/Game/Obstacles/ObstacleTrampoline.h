@@ -2,12 +2,9 @@
 #include "Game/Obstacles/Obstacle.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
 
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 namespace Game::HumanComponents {
 class Human;
 }

@@ -1,13 +1,9 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
 #include "engine/track/TrackFollower.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace Game::Player {
 

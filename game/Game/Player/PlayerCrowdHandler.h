@@ -8,12 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/WorldTextLabel.h"
 
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 namespace Imported_Assets::Data_Holder {
 class GameData;
 }

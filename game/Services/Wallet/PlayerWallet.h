@@ -6,11 +6,7 @@
 #include "Services/Singleton.h"
 #include "Services/Wallet/Currency.h"
 #include "engine/core/Event.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace Services::Wallet {
 

@@ -263,4 +263,35 @@ TEST_F(PhysicsWorldTest, DynamicBodiesFallAndSpin) {
   EXPECT_NEAR(go.GetTransform().Position().y, p.y, 1e-5f);
 }
 
+// The world steps alone over the time it is given: no scene frame runs, so the scene's clock
+// stays at zero. A fall is exact at any step, a zero step moves nothing, and contacts are found
+// in the same step that moves the bodies together.
+TEST_F(PhysicsWorldTest, StepsAloneOverTheGivenTime) {
+  PhysicsWorld& world = scene->Service<PhysicsWorld>();
+  GameObject& go = scene->CreateObject("falling");
+  go.GetTransform().SetPosition({0, 10, 0});
+  auto& body = go.AddComponent<Rigidbody>();
+  body.SetVelocity({3, 0, 0});
+  go.AddComponent<SphereCollider>().SetRadius(0.5f);
+  auto& falling = go.AddComponent<Recorder>();
+  Volume floor = Sphere("floor", {2, 10 - 0.5f * 9.81f * 0.25f, 0}, 0.5f, false);
+
+  struct Case {
+    float dt;
+    vec3 position;
+    float fallSpeed;
+    size_t hits;
+  };
+  const float g = 9.81f;
+  for (const Case& c : {Case{0, {0, 10, 0}, 0, 0}, Case{0.25f, {0.75f, 10 - 0.5f * g * 0.0625f, 0}, g * 0.25f, 0},
+                        Case{0.25f, {1.5f, 10 - 0.5f * g * 0.25f, 0}, g * 0.5f, 1}}) {
+    world.Step(c.dt);
+    EXPECT_EQ(Time::DeltaTime(), 0.0f);
+    EXPECT_NEAR(glm::distance(go.GetTransform().Position(), c.position), 0, 1e-4f) << "step of " << c.dt;
+    EXPECT_NEAR(-body.Velocity().y, c.fallSpeed, 1e-4f) << "step of " << c.dt;
+    EXPECT_EQ(falling.hits.size(), c.hits) << "step of " << c.dt;
+  }
+  EXPECT_EQ(floor.recorder->hits, std::vector<Component*>{go.GetComponent<SphereCollider>()});
+}
+
 }  // namespace

@@ -9,19 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/RegisterTypes.h"
-#include "engine/camera/RegisterTypes.h"
+#include "engine/all/RegisterEngineTypes.h"
 #include "engine/core/Screen.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
-#include "engine/fx/RegisterTypes.h"
 #include "engine/render/HeadlessSurface.h"
 #include "engine/render/Renderer.h"
-#include "engine/track/RegisterTypes.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/RegisterTypes.h"
-#include "engine/visual/RegisterTypes.h"
 #include "engine/visual/Sky.h"
 #include "tests/support/SceneFixture.h"
 
@@ -65,12 +60,7 @@ class RenderFixture : public testing_support::SceneFixture {
     std::string why;
     if (!Surface(&why)) GTEST_SKIP() << "no headless OpenGL ES 3 here: " << why;
     auto& registry = engine::data::Registry::Global();
-    engine::camera::RegisterTypes(registry);
-    engine::anim::RegisterTypes(registry);
-    engine::track::RegisterTypes(registry);
-    engine::fx::RegisterTypes(registry);
-    engine::ui::RegisterTypes(registry);
-    engine::visual::RegisterTypes(registry);
+    engine::RegisterEngineTypes(registry);
     engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
     engine::visual::Sky::Reset();
     engine::Screen::Set(Width, Height);

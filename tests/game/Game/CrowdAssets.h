@@ -7,17 +7,10 @@
 
 #include "tests/support/ShippedAssets.h"
 #include "RegisterTypes.h"
-#include "engine/anim/RegisterTypes.h"
-#include "engine/audio/RegisterTypes.h"
-#include "engine/camera/RegisterTypes.h"
+#include "engine/all/RegisterEngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Registry.h"
-#include "engine/fx/RegisterTypes.h"
-#include "engine/physics/RegisterTypes.h"
-#include "engine/track/RegisterTypes.h"
-#include "engine/ui/RegisterTypes.h"
-#include "engine/visual/RegisterTypes.h"
 #include "tests/support/SceneFixture.h"
 
 namespace crowd_test {
@@ -26,14 +19,7 @@ class CrowdAssets : public testing_support::SceneFixture {
  protected:
   CrowdAssets() {
     auto& registry = engine::data::Registry::Global();
-    engine::anim::RegisterTypes(registry);
-    engine::audio::RegisterTypes(registry);
-    engine::camera::RegisterTypes(registry);
-    engine::fx::RegisterTypes(registry);
-    engine::physics::RegisterTypes(registry);
-    engine::track::RegisterTypes(registry);
-    engine::ui::RegisterTypes(registry);
-    engine::visual::RegisterTypes(registry);
+    engine::RegisterEngineTypes(registry);
     game::RegisterTypes(registry);
     testing_support::UseShippedAssets();
     // The sound clips are synthesised by the build beside the source assets.

@@ -19,9 +19,7 @@
 #include "ObjectPooler.h"
 #include "Pool.h"
 #include "RegisterTypes.h"
-#include "engine/anim/RegisterTypes.h"
-#include "engine/audio/RegisterTypes.h"
-#include "engine/camera/RegisterTypes.h"
+#include "engine/all/RegisterEngineTypes.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -31,11 +29,6 @@
 #include "engine/data/Template.h"
 #include "engine/track/Track.h"
 #include "engine/track/TrackFollower.h"
-#include "engine/fx/RegisterTypes.h"
-#include "engine/physics/RegisterTypes.h"
-#include "engine/track/RegisterTypes.h"
-#include "engine/ui/RegisterTypes.h"
-#include "engine/visual/RegisterTypes.h"
 #include "tests/support/AuthoredSceneFixture.h"
 
 namespace crowd_test {
@@ -58,18 +51,8 @@ class CrowdScene : public testing_support::AuthoredSceneFixture {
   // `levelChildren`: objects the level holds besides its track, as a JSON list's contents.
   explicit CrowdScene(const std::string& humanPlacement = "", const std::string& levelChildren = "") {
     auto& registry = engine::data::Registry::Global();
-    engine::camera::RegisterTypes(registry);
-    engine::anim::RegisterTypes(registry);
-    engine::ui::RegisterTypes(registry);
-    engine::track::RegisterTypes(registry);
-    engine::physics::RegisterTypes(registry);
-    engine::fx::RegisterTypes(registry);
-    engine::audio::RegisterTypes(registry);
-    engine::visual::RegisterTypes(registry);
-    game::RegisterFoundationTypes(registry);
-    game::RegisterLevelFlowTypes(registry);
-    game::RegisterCrowdTypes(registry);
-    game::RegisterFinishTypes(registry);
+    engine::RegisterEngineTypes(registry);
+    game::RegisterTypes(registry);
     testing_support::UseShippedAssets();
     engine::Input::Reset();
     engine::Screen::Set(540, 960);

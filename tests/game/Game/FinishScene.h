@@ -16,16 +16,10 @@
 #include "Game/Player/PlayerCrowdHandler.h"
 #include "LevelManager.h"
 #include "RegisterTypes.h"
-#include "engine/anim/RegisterTypes.h"
-#include "engine/camera/RegisterTypes.h"
+#include "engine/all/RegisterEngineTypes.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/Template.h"
-#include "engine/fx/RegisterTypes.h"
-#include "engine/physics/RegisterTypes.h"
-#include "engine/track/RegisterTypes.h"
-#include "engine/ui/RegisterTypes.h"
-#include "engine/visual/RegisterTypes.h"
 #include "tests/support/SceneFixture.h"
 
 namespace finish_test {
@@ -34,17 +28,8 @@ class FinishScene : public testing_support::SceneFixture {
  protected:
   FinishScene() {
     auto& registry = engine::data::Registry::Global();
-    engine::track::RegisterTypes(registry);
-    engine::physics::RegisterTypes(registry);
-    engine::fx::RegisterTypes(registry);
-    engine::camera::RegisterTypes(registry);
-    engine::anim::RegisterTypes(registry);
-    engine::ui::RegisterTypes(registry);
-    engine::visual::RegisterTypes(registry);
-    game::RegisterFoundationTypes(registry);
-    game::RegisterLevelFlowTypes(registry);
-    game::RegisterCrowdTypes(registry);
-    game::RegisterFinishTypes(registry);
+    engine::RegisterEngineTypes(registry);
+    game::RegisterTypes(registry);
     gameData.Init();
   }
   ~FinishScene() override { scene.reset(); }

@@ -13,13 +13,12 @@
 #include "RegisterTypes.h"
 #include "Services/AnalyticsClient.h"
 #include "Services/SocialSdk.h"
-#include "engine/camera/RegisterTypes.h"
+#include "engine/all/RegisterEngineTypes.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/Template.h"
-#include "engine/ui/RegisterTypes.h"
 #include "tests/support/AuthoredSceneFixture.h"
 
 namespace level_flow_test {
@@ -49,10 +48,8 @@ class LevelFlowFixture : public testing_support::AuthoredSceneFixture {
  protected:
   LevelFlowFixture() {
     auto& registry = engine::data::Registry::Global();
-    engine::camera::RegisterTypes(registry);
-    engine::ui::RegisterTypes(registry);
-    game::RegisterFoundationTypes(registry);
-    game::RegisterLevelFlowTypes(registry);
+    engine::RegisterEngineTypes(registry);
+    game::RegisterTypes(registry);
     Services::AnalyticsClient::Use(std::make_unique<MemoryAnalytics>(events, analyticsInitializations));
     Services::SocialSdk::Use(nullptr);  // a fresh desktop SDK, not initialised yet
   }

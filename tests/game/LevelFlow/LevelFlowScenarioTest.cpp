@@ -17,14 +17,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Screen.h"
 #include "engine/data/Assets.h"
-#include "engine/anim/RegisterTypes.h"
-#include "engine/audio/RegisterTypes.h"
-#include "engine/fx/RegisterTypes.h"
-#include "engine/physics/RegisterTypes.h"
-#include "engine/track/RegisterTypes.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
-#include "engine/visual/RegisterTypes.h"
 #include "tests/support/PrivateFolder.h"
 
 namespace level_flow_test {
@@ -36,15 +30,6 @@ using engine::Prefs;
 class LevelFlowScenario : public LevelFlowFixture {
  protected:
   LevelFlowScenario() {
-    // Everything the app registers, as the real scene may name any of it.
-    auto& registry = engine::data::Registry::Global();
-    engine::anim::RegisterTypes(registry);
-    engine::track::RegisterTypes(registry);
-    engine::physics::RegisterTypes(registry);
-    engine::fx::RegisterTypes(registry);
-    engine::audio::RegisterTypes(registry);
-    engine::visual::RegisterTypes(registry);
-    game::RegisterTypes(registry);
     Prefs::Open(data);
     Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
     testing_support::UseShippedAssets();

@@ -2,12 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Curve.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 
 namespace Game::Obstacles::ModularMotion {
 

@@ -2,11 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
+#include "engine/data/TypeBuilderFwd.h"
 
 namespace Game::Obstacles::ModularMotion {
 

@@ -3,11 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilderFwd.h"
 
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 namespace engine::ui {
 class TextLabel;
 }

@@ -5,11 +5,8 @@
 #include "Quill/UI/Main/UIState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/TypeBuilderFwd.h"
 
-namespace engine::data {
-template <class T>
-class TypeBuilder;
-}
 namespace engine::ui {
 class Button;
 }
