@@ -15,6 +15,10 @@ class GameData : public InitilizationSystem::DataHolder {
  public:
   static GameData* Default() { return _default; }
   void Init() override { _default = this; }
+  // A holder freed while it is the default stops being it, rather than leaving a dangling default.
+  ~GameData() override {
+    if (_default == this) _default = nullptr;
+  }
 
   bool enableFpsCounter = false;
   float initialPositionOnSpline = 0.03f;

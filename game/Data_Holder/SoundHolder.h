@@ -35,6 +35,10 @@ class SoundHolder : public InitilizationSystem::DataHolder {
 
   static SoundHolder* Default() { return _default; }
   void Init() override { _default = this; }
+  // A holder freed while it is the default stops being it, rather than leaving a dangling default.
+  ~SoundHolder() override {
+    if (_default == this) _default = nullptr;
+  }
 
   std::vector<SoundPack> soundPacks;
 
