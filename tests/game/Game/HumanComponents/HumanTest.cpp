@@ -99,6 +99,21 @@ TEST_F(HumanTest, KnockedOutHumansGoBackToThePoolOnceTheLevelIsLost) {
   EXPECT_TRUE(again.ActiveSelf());
 }
 
+// The leader launched off a pad is the loss itself: it goes back to the pool with the others, and
+// the launch, still building up, no longer drives the pooled body.
+TEST_F(HumanTest, AHumanLaunchedAsTheLevelIsLostIsPooledAndLeftAlone) {
+  Place(R"({"name": "WorldRest", "components": [{"type": "StopMotionOnLose"}]})");
+  auto& pad = Place(R"({"name": "Pad", "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
+                          {"type": "ObstacleTrampoline", "_maxForwardSpeed": 6, "_maxVerticalSpeed": 8,
+                           "_verticalSpeedIncreaseTime": 0.5}]})");
+  Frames(1);
+  engine::Ref<Human> leader(&Leader());
+  leader->OnTriggerEnter(*pad.GetComponent<engine::physics::Collider>());
+  EXPECT_EQ(events, std::vector<std::string>{"lose"});
+  Frames(3);
+  ExpectPooled(*leader);
+}
+
 // A crowd lands on a launch pad a few humans at a time: the spring sounds once for them all,
 // and again for the next crowd.
 TEST_F(HumanTest, ALaunchPadSoundsOnceForACrowdLandingOnIt) {
