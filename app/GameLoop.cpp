@@ -10,6 +10,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/CountTrace.h"
+#include "app/CrowdFill.h"
 #include "app/InputRecorder.h"
 #include "app/InputReplay.h"
 #include "app/SceneSetup.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FrameDriver.h"
 #include "engine/platform/Window.h"
 #include "engine/render/HeadlessSurface.h"
 #include "engine/render/Renderer.h"
@@ -29,11 +31,7 @@
 namespace app {
 namespace {
 
-bool SavePicture(const std::string& path, int width, int height) {
-  if (engine::render::WritePng(path, width, height, engine::render::Renderer::ReadPixels(width, height))) return true;
-  engine::Log::Error("crowdslide: cannot write the screenshot " + path);
-  return false;
-}
+constexpr float HeadlessStep = 1.0f / 60.0f;
 
 // A new file name in the data folder for each F12 press.
 std::string ScreenshotName(const std::filesystem::path& data) {
@@ -48,118 +46,144 @@ std::string ScreenshotName(const std::filesystem::path& data) {
 
 }  // namespace
 
-int RunGame(const Options& options, const std::filesystem::path& /*assets*/, const std::filesystem::path& data) {
+GameLoop::GameLoop(const Options& options, const std::filesystem::path& data) : options_(options), data_(data) {
+  ready_ = Open();
+  if (!ready_) code_ = 1;
+}
+
+GameLoop::~GameLoop() = default;
+
+bool GameLoop::SavePicture(const std::string& path, int width, int height) {
+  if (engine::render::WritePng(path, width, height, engine::render::Renderer::ReadPixels(width, height))) return true;
+  engine::Log::Error("crowdslide: cannot write the screenshot " + path);
+  return false;
+}
+
+std::pair<int, int> GameLoop::PictureSize() const {
+  return window_ ? std::pair{window_->DrawableWidth(), window_->DrawableHeight()} : std::pair{options_.width, options_.height};
+}
+
+bool GameLoop::Open() {
   using engine::platform::Window;
-  std::unique_ptr<Window> window;
-  std::unique_ptr<engine::render::HeadlessSurface> headless;
-  bool screenshotKey = false;
-  if (!options.headless) {
+  if (!options_.headless) {
     try {
-      window = std::make_unique<Window>(Window::Settings{"Crowd Slide", options.width, options.height, options.fullscreen});
+      window_ = std::make_unique<Window>(
+          Window::Settings{"Crowd Slide", options_.width, options_.height, options_.fullscreen});
     } catch (const engine::Error& e) {
-      std::fprintf(stderr, "crowdslide: no display found (SDL: %s); run with --headless to play without a window\n",
+      std::fprintf(stderr, "crowdslide: no display found (%s); run with --headless to play without a window\n",
                    e.what());
-      return 1;
+      return false;
     }
-    SetWindowIcon(*window);
-    window->OnKey.Add([&](Window::Key key) {
-      if (key == Window::Key::Fullscreen) window->ToggleFullscreen();
-      if (key == Window::Key::Screenshot) screenshotKey = true;
+    SetWindowIcon(*window_);
+    window_->OnKey.Add([this](Window::Key key) {
+      if (key == Window::Key::Fullscreen) window_->ToggleFullscreen();
+      if (key == Window::Key::Screenshot) screenshotKey_ = true;
       if (key == Window::Key::Mute) engine::audio::AudioSystem::SetMuted(!engine::audio::AudioSystem::Muted());
     });
     // Covered or minimised, the game stands still until the window comes back.
-    window->OnShownChanged.Add([](bool shown) { Services::DesktopSocialSdk::WindowShown(shown); });
+    window_->OnShownChanged.Add([](bool shown) { Services::DesktopSocialSdk::WindowShown(shown); });
   } else {
-    engine::Screen::Set(options.width, options.height);
+    engine::Screen::Set(options_.width, options_.height);
     // Without a window, drawing costs time only when a picture or its figures are asked for.
-    if (!options.screenshot.empty() || options.printStats) {
+    if (!options_.screenshot.empty() || options_.printStats) {
       std::string why;
-      headless = engine::render::HeadlessSurface::Create(options.width, options.height, &why);
-      if (!headless) {
+      headless_ = engine::render::HeadlessSurface::Create(options_.width, options_.height, &why);
+      if (!headless_) {
         std::fprintf(stderr, "crowdslide: cannot draw without a window: %s\n", why.c_str());
-        return 1;
+        return false;
       }
     }
   }
-  std::unique_ptr<engine::render::Renderer> renderer;
-  if (window || headless) renderer = std::make_unique<engine::render::Renderer>();
+  if (window_ || headless_) renderer_ = std::make_unique<engine::render::Renderer>();
 
-  std::unique_ptr<InputReplay> replay;
-  std::unique_ptr<InputRecorder> recorder;
   try {
-    if (!options.replay.empty()) replay = std::make_unique<InputReplay>(options.replay);
-    if (!options.record.empty())
-      recorder = std::make_unique<InputRecorder>(options.record, engine::Screen::Width(), engine::Screen::Height());
+    if (!options_.replay.empty()) replay_ = std::make_unique<InputReplay>(options_.replay);
+    if (!options_.record.empty())
+      recorder_ = std::make_unique<InputRecorder>(options_.record, engine::Screen::Width(), engine::Screen::Height());
   } catch (const engine::Error& e) {
     std::fprintf(stderr, "crowdslide: %s\n", e.what());
-    return 1;
+    return false;
   }
-  std::unique_ptr<CountTrace> trace;
-  if (options.traceCounts) trace = std::make_unique<CountTrace>();
+  if (options_.traceCounts) trace_ = std::make_unique<CountTrace>();
 
-  engine::audio::AudioSystem::OpenDefault(options.headless);
-  auto scene = std::make_unique<engine::Scene>();
-  if (!SetUpScene(*scene, options)) return 1;
-  std::unique_ptr<AutoplayBot> bot;
-  if (options.autoplay || options.checkLevels)
-    bot = std::make_unique<AutoplayBot>(AutoplayBot::Settings{options.levels, options.checkLevels});
+  engine::audio::AudioSystem::OpenDefault(options_.headless);
+  scene_ = std::make_unique<engine::Scene>();
+  if (!SetUpScene(*scene_, options_)) return false;
+  if (options_.autoplay || options_.checkLevels)
+    bot_ = std::make_unique<AutoplayBot>(AutoplayBot::Settings{options_.levels, options_.checkLevels});
+  if (options_.crowd > 0) crowdFill_ = std::make_unique<CrowdFill>(options_.crowd);
   // A screenshot without a frame count is of the first frame.
-  const int frames = options.frames < 0 && !options.screenshot.empty() ? 1 : options.frames;
-  constexpr float HeadlessStep = 1.0f / 60.0f;
-  const auto pictureSize = [&] {
-    return window ? std::pair{window->DrawableWidth(), window->DrawableHeight()} : std::pair{options.width, options.height};
-  };
-  int code = 0;
-  bool screenshotDone = false;
-  for (int frame = 0; frames < 0 || frame < frames; ++frame) {
-    engine::Input::BeginFrame();
-    float dt = HeadlessStep;
-    if (window) {
-      if (!window->PumpEvents()) break;
-      dt = std::min(window->FrameSeconds(), 0.1f);
+  frames_ = options_.frames < 0 && !options_.screenshot.empty() ? 1 : options_.frames;
+  // The first frame's step is the time from here, not the loading since the window opened.
+  if (window_) window_->FrameSeconds();
+  return true;
+}
+
+bool GameLoop::Step() {
+  if (frames_ >= 0 && frame_ >= frames_) return false;
+  engine::Input::BeginFrame();
+  float dt = HeadlessStep;
+  if (window_) {
+    if (!window_->PumpEvents()) return false;
+    dt = std::min(window_->FrameSeconds(), 0.1f);
+  }
+  if (bot_) {
+    bot_->BeforeStep(*scene_);
+    if (bot_->Finished()) return false;
+  }
+  if (crowdFill_) crowdFill_->BeforeStep(*scene_);
+  if (replay_) replay_->BeforeStep(frame_);
+  if (recorder_) recorder_->Record(frame_);
+  scene_->Step(dt);
+  if (trace_) trace_->AfterStep(*scene_, frame_);
+  const bool last = frames_ >= 0 && frame_ + 1 == frames_;
+  const auto [width, height] = PictureSize();
+  if (renderer_ && (window_ || options_.printStats || last)) {
+    if (headless_) headless_->Bind(width, height);
+    renderer_->Render(*scene_, width, height);
+    if (screenshotKey_) {
+      const std::string name = ScreenshotName(data_);
+      if (SavePicture(name, width, height)) engine::Log::Info("crowdslide: screenshot saved to " + name);
     }
-    if (bot) {
-      bot->BeforeStep(*scene);
-      if (bot->Finished()) break;
-    }
-    if (replay) replay->BeforeStep(frame);
-    if (recorder) recorder->Record(frame);
-    scene->Step(dt);
-    if (trace) trace->AfterStep(*scene, frame);
-    const bool last = frames >= 0 && frame + 1 == frames;
-    const auto [width, height] = pictureSize();
-    if (renderer && (window || options.printStats || last)) {
-      if (headless) headless->Bind(width, height);
-      renderer->Render(*scene, width, height);
-      if (screenshotKey) {
-        const std::string name = ScreenshotName(data);
-        if (SavePicture(name, width, height)) engine::Log::Info("crowdslide: screenshot saved to " + name);
-      }
-      screenshotKey = false;
-      if (last && !options.screenshot.empty()) {
-        if (!SavePicture(options.screenshot, width, height)) code = 1;
-        screenshotDone = true;
-      }
-    }
-    if (window) {
-      window->SwapBuffers();
-      window->LimitFrameRate(engine::Time::TargetFrameRate());
+    screenshotKey_ = false;
+    if (last && !options_.screenshot.empty()) {
+      if (!SavePicture(options_.screenshot, width, height)) code_ = 1;
+      screenshotDone_ = true;
     }
   }
-  if (!screenshotDone && !options.screenshot.empty() && renderer) {
+  if (window_) {
+    window_->SwapBuffers();
+    window_->LimitFrameRate(engine::Time::TargetFrameRate());
+  }
+  ++frame_;
+  return true;
+}
+
+int GameLoop::Finish() {
+  if (!ready_) return code_;
+  if (!screenshotDone_ && !options_.screenshot.empty() && renderer_) {
     // The run ended before the frame asked for (the bot finished, the window closed, --frames 0):
     // the picture is of the scene as the last frame left it.
-    const auto [width, height] = pictureSize();
-    if (headless) headless->Bind(width, height);
-    renderer->Render(*scene, width, height);
-    if (!SavePicture(options.screenshot, width, height)) code = 1;
+    const auto [width, height] = PictureSize();
+    if (headless_) headless_->Bind(width, height);
+    renderer_->Render(*scene_, width, height);
+    if (!SavePicture(options_.screenshot, width, height)) code_ = 1;
   }
-  if (bot) code = std::max(code, bot->ExitCode());
-  if (options.printStats && renderer) std::printf("%s\n", renderer->Totals().ToJson().c_str());
-  scene->Quit();
-  scene.reset();
+  if (bot_) code_ = std::max(code_, bot_->ExitCode());
+  if (options_.printStats && renderer_) std::printf("%s\n", renderer_->Totals().ToJson().c_str());
+  scene_->Quit();
+  scene_.reset();
   engine::audio::AudioSystem::Use(nullptr);
-  return code;
+  return code_;
+}
+
+int RunGame(const Options& options, const std::filesystem::path& data) {
+  // On the heap, since in the browser the frames outlive this call's stack.
+  auto loop = std::make_unique<GameLoop>(options, data);
+  if (!loop->Ready()) return loop->Finish();
+  GameLoop* running = loop.get();
+  engine::platform::RunFrames([running] { return running->Step(); });
+  return loop->Finish();
 }
 
 }  // namespace app

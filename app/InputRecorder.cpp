@@ -1,20 +1,16 @@
 #include "app/InputRecorder.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "engine/core/FloatText.h"
 #include "engine/core/Input.h"
 
 namespace app {
 namespace {
 
 // The shortest text that reads back as the same float, so a replay feeds the very same pixels.
-std::string Number(float v) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-  return std::string(text, end);
-}
+std::string Number(float v) { return engine::ShortestFloatText(v); }
 
 }  // namespace
 

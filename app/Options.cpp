@@ -56,6 +56,8 @@ const std::vector<Spec>& Specs() {
        [](Options& o, auto&) { o.autoplay = true; }},
       {"--levels", "N", "levels the bot plays with --autoplay (default 1)",
        [](Options& o, auto& v) { o.levels = static_cast<int>(ParseInteger("--levels", v, 1, 1'000'000)); }},
+      {"--crowd", "N", "grow the crowd to N humans once it starts running, to see a frame's cost at that size",
+       [](Options& o, auto& v) { o.crowd = static_cast<int>(ParseInteger("--crowd", v, 1, 20'000)); }},
       {"--check-levels", nullptr,
        "play every level with the bot from a fresh data folder; exit 1 when one cannot be loaded or won",
        [](Options& o, auto&) { o.checkLevels = true; }},

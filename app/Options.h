@@ -19,6 +19,7 @@ struct Options {
   bool traceCounts = false;
   bool verbose = false;  // information lines on the terminal too
   int levels = 1;  // with --autoplay
+  int crowd = 0;   // 0: the crowd the level gives
   std::string levelReport;  // the page --level-report writes
   int seeds = 30;  // with --level-report
   std::string assets;  // empty: the source tree's or the installed assets folder

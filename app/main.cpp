@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
 
   try {
-    const int code = options.levelReport.empty() ? app::RunGame(options, assets, data) : app::RunLevelReport(options);
+    const int code = options.levelReport.empty() ? app::RunGame(options, data) : app::RunLevelReport(options);
     engine::Prefs::Close();
     // A run that plays by itself is judged by what it leaves: coins only in memory are lost.
     if (code == 0 && (options.autoplay || options.checkLevels) && engine::Prefs::WriteFailing()) {

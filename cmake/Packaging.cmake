@@ -6,7 +6,9 @@ if(TARGET crowdslide)
 endif()
 install(DIRECTORY "${CROWDSLIDE_SOURCE_ASSETS}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/crowdslide/assets)
 if(TARGET crowdslide_sounds OR TARGET crowdslide_icon)
-  install(DIRECTORY "${CROWDSLIDE_GENERATED_ASSETS}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/crowdslide/assets)
+  # web/ holds the browser build's smaller copies.
+  install(DIRECTORY "${CROWDSLIDE_GENERATED_ASSETS}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/crowdslide/assets
+          PATTERN web EXCLUDE)
 endif()
 install(FILES packaging/crowdslide.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/crowdslide.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -1,11 +1,11 @@
 #pragma once
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/BitCast.h"
 #include "engine/core/Component.h"
 
 namespace engine::anim {
@@ -26,7 +26,7 @@ class Animator : public Component {
       hash ^= static_cast<unsigned char>(c);
       hash *= 16777619u;
     }
-    return std::bit_cast<int>(hash);
+    return BitCast<int>(hash);
   }
 
   const AnimatorController* Controller() const { return _controller; }

@@ -19,7 +19,7 @@ class AudioClip {
   void SetFile(std::string file) { _file = std::move(file); }
 
   // Reads a WAV file; on failure leaves the clip empty and returns false with the reason in
-  // `why`. Any WAV encoding SDL reads is converted; more than two channels become two.
+  // `why`. See ReadWav for the encodings read.
   bool Load(const std::filesystem::path& wavFile, std::string& why);
   // Samples interleaved by channel; throws engine::Error for a shape that cannot be played.
   void SetSamples(int channels, int sampleRate, std::vector<std::int16_t> samples);

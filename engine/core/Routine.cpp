@@ -71,7 +71,7 @@ bool RoutineScheduler::Ready(const Routine::promise_type& p) {
 void RoutineScheduler::Resume(Entry& entry) {
   // Copies: the list may reallocate while the routine runs.
   const auto state = entry.state;
-  const auto handle = entry.handle;
+  auto handle = entry.handle;
   state->running = true;
   handle.resume();
   state->running = false;

@@ -1,11 +1,11 @@
 #include "engine/data/Values.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
@@ -272,10 +272,7 @@ std::optional<int> ReadEnum(const json& j, const TypeInfo& type, CompileContext&
 
 json SaveFloat(float v) {
   // The shortest text that reads back as the same float, so 0.1f is written 0.1.
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-  *end = '\0';
-  return std::strtod(text, nullptr);
+  return std::strtod(ShortestFloatText(v).c_str(), nullptr);
 }
 
 json SaveVec(const float* v, int n) { return Numbers(v, n); }

@@ -1,8 +1,8 @@
 #include "engine/render/MeshCache.h"
 
-#include <bit>
 #include <functional>
 
+#include "engine/core/BitCast.h"
 #include "engine/track/Track.h"
 #include "engine/visual/ProceduralMeshes.h"
 
@@ -24,7 +24,7 @@ size_t MeshCache::DescriptionHash::operator()(const visual::MeshDescription& d) 
   size_t h = std::hash<int>()(static_cast<int>(d.shape));
   auto mix = [&h](std::uint32_t v) { h = h * 1099511628211ull ^ v; };
   for (float f : {d.size.x, d.size.y, d.size.z, d.radius, d.height, d.innerRadius, d.thickness})
-    mix(std::bit_cast<std::uint32_t>(f));
+    mix(BitCast<std::uint32_t>(f));
   mix(static_cast<std::uint32_t>(d.segments));
   return h;
 }

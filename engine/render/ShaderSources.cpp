@@ -73,7 +73,9 @@ Pose CheerPose(float t, float type) {
   Pose waving = Pose(-0.05, abs(sin(t * 4.0)) * 0.08, vec2(0.0), vec2(2.3 - 0.5 * wave, 2.3 + 0.5 * wave),
                      vec2(0.1 * wave, -0.1 * wave));
   float k = clamp(type, 0.0, 2.0);
-  return k < 1.0 ? Blend(armsUp, clapping, k) : Blend(clapping, waving, k - 1.0);
+  // Not a ?: choice: WebGL's shader compiler refuses one between structures.
+  if (k < 1.0) return Blend(armsUp, clapping, k);
+  return Blend(clapping, waving, k - 1.0);
 }
 
 Pose PoseOf(int kind, float t, float cheer) {

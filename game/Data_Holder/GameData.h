@@ -15,7 +15,7 @@ class GameData : public InitilizationSystem::DataHolder {
  public:
   static GameData* Default() { return _default; }
   void Init() override { _default = this; }
-  // A holder freed while it is the default stops being it, rather than leaving a dangling default.
+  // A holder that goes (a reloaded asset, a test's own) must not stay the default behind it.
   ~GameData() override {
     if (_default == this) _default = nullptr;
   }

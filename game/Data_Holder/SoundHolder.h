@@ -35,7 +35,7 @@ class SoundHolder : public InitilizationSystem::DataHolder {
 
   static SoundHolder* Default() { return _default; }
   void Init() override { _default = this; }
-  // A holder freed while it is the default stops being it, rather than leaving a dangling default.
+  // A holder that goes (a reloaded asset, a test's own) must not stay the default behind it.
   ~SoundHolder() override {
     if (_default == this) _default = nullptr;
   }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "tests/e2e/GameProcess.h"
 
@@ -30,6 +34,31 @@ TEST(CommandLine, HelpListsTheOptionsAndBadOptionsExitWithTwo) {
     EXPECT_NE(run.output.find(r.message), std::string::npos) << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
   }
+}
+
+// --crowd grows the crowd once, when it starts running, and not before the tap that starts it.
+TEST(CommandLine, TheCrowdOptionGrowsTheRunningCrowdOnce) {
+  const PrivateFolder dataFolder;
+  const std::filesystem::path& data = dataFolder.Path();
+  const auto tap = data / "tap.jsonl";
+  std::ofstream(tap) << "{\"screen\":[540,960]}\n{\"frame\":30,\"pointer\":\"down\",\"x\":270,\"y\":480}\n"
+                        "{\"frame\":31,\"pointer\":\"up\",\"x\":270,\"y\":480}\n";
+  const GameRun run = RunGame("--headless --seed 1 --crowd 100 --frames 90 --trace-counts --replay " + tap.string() +
+                              " --data-dir " + data.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::vector<std::pair<int, int>> counts;  // frame, count
+  for (size_t at = run.output.find("{\"frame\""); at != std::string::npos; at = run.output.find("{\"frame\"", at + 1)) {
+    const auto line = nlohmann::json::parse(run.output.substr(at, run.output.find('\n', at) - at));
+    counts.emplace_back(line["frame"].get<int>(), line["count"].get<int>());
+  }
+  ASSERT_FALSE(counts.empty()) << run.output;
+  EXPECT_EQ(counts.back().second, 100) << run.output;
+  const auto grown = std::find_if(counts.begin(), counts.end(), [](auto& c) { return c.second == 100; });
+  EXPECT_GT(grown->first, 30) << "grown before the tap";
+  EXPECT_EQ(std::count_if(counts.begin(), counts.end(), [](auto& c) { return c.second > 1 && c.second < 100; }), 0)
+      << run.output;
+  const GameRun bad = RunGame("--crowd 0");
+  EXPECT_EQ(bad.exitCode, 2) << bad.output;
 }
 
 TEST(CommandLine, AMissingAssetsFolderIsAClearError) {

@@ -18,7 +18,7 @@ void Put(std::string& bytes, std::uint32_t value, int size) {
 
 }  // namespace
 
-void WriteWav(const std::filesystem::path& path, const Sound& sound) {
+void WriteWav(const std::filesystem::path& path, const Sound& sound, int rate) {
   if (sound.empty() || sound.size() > 2) throw std::invalid_argument("a clip has one or two channels");
   const std::size_t frames = sound[0].size();
   for (const Mono& channel : sound)
@@ -33,8 +33,8 @@ void WriteWav(const std::filesystem::path& path, const Sound& sound) {
   Put(bytes, 16, 4);  // size of the format chunk
   Put(bytes, 1, 2);   // integer PCM
   Put(bytes, channels, 2);
-  Put(bytes, SampleRate, 4);
-  Put(bytes, SampleRate * channels * 2, 4);  // bytes per second
+  Put(bytes, static_cast<std::uint32_t>(rate), 4);
+  Put(bytes, static_cast<std::uint32_t>(rate) * channels * 2, 4);  // bytes per second
   Put(bytes, channels * 2, 2);              // bytes per frame
   Put(bytes, 16, 2);                        // bits per sample
   bytes += "data";

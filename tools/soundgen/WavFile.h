@@ -5,8 +5,7 @@
 
 namespace soundgen {
 
-// 16-bit PCM at SampleRate, one channel per entry of `sound`. Samples outside [-1, 1] are
-// clamped.
-void WriteWav(const std::filesystem::path& path, const Sound& sound);
+// 16-bit PCM at `rate`, one channel per entry of `sound`. Samples outside [-1, 1] are clamped.
+void WriteWav(const std::filesystem::path& path, const Sound& sound, int rate = SampleRate);
 
 }  // namespace soundgen

@@ -1,4 +1,5 @@
-// crowdslide_soundgen OUTDIR: synthesises every sound clip of the game into OUTDIR/sounds.
+// crowdslide_soundgen OUTDIR: synthesises every sound clip of the game into OUTDIR/sounds, and
+// the music again, smaller, into OUTDIR/web/sounds for the browser's download.
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "Clips.h"
+#include "HalfRate.h"
 #include "Mix.h"
 #include "WavFile.h"
 
@@ -45,8 +47,10 @@ constexpr float PeakLevel = 0.89f;  // -1 dBFS
 
 double Decibels(float level) { return 20 * std::log10(std::max(level, 1e-9f)); }
 
-void Generate(const std::filesystem::path& folder) {
+void Generate(const std::filesystem::path& out) {
+  const std::filesystem::path folder = out / "sounds", web = out / "web" / "sounds";
   std::filesystem::create_directories(folder);
+  std::filesystem::create_directories(web);
   for (const ClipFile& clip : Clips) {
     Sound sound = clip.make();
     // Levelled before the soft clipper so that the drive means the same for every clip.
@@ -56,6 +60,7 @@ void Generate(const std::filesystem::path& folder) {
     Normalise(sound, PeakLevel);
     const std::string file = std::string(clip.name) + ".wav";
     WriteWav(folder / file, sound);
+    if (clip.loops) WriteWav(web / file, Sound{HalfRateMono(sound, true)}, SampleRate / 2);
     std::printf("sounds/%-22s %6.2f s  %s  peak %5.1f dBFS  rms %5.1f dBFS\n", file.c_str(),
                 SecondsAt(sound[0].size()), sound.size() == 2 ? "stereo" : "mono  ",
                 Decibels(Peak(sound)), Decibels(Rms(sound)));
@@ -71,7 +76,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    soundgen::Generate(std::filesystem::path(argv[1]) / "sounds");
+    soundgen::Generate(argv[1]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "crowdslide_soundgen: %s\n", error.what());
     return 1;
