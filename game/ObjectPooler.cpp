@@ -166,9 +166,9 @@ void ObjectPooler::ReturnObject(GameObject& toReturn, const std::string& poolTag
   pool.poolQueue.Enqueue(toReturn);
 }
 
-void ObjectPooler::DelayedReturnObject(GameObject& toReturn, const std::string& poolTag, float delay,
-                                       std::function<void()> onReturn) {
-  StartRoutine(DelayedReturn(&toReturn, poolTag, delay, std::move(onReturn)));
+engine::RoutineHandle ObjectPooler::DelayedReturnObject(GameObject& toReturn, const std::string& poolTag,
+                                                        float delay, std::function<void()> onReturn) {
+  return StartRoutine(DelayedReturn(&toReturn, poolTag, delay, std::move(onReturn)));
 }
 
 engine::Routine ObjectPooler::DelayedReturn(engine::Ref<GameObject> toReturn, std::string poolTag, float delay,

@@ -43,8 +43,9 @@ class ObjectPooler : public ObjectPoolerSingleton::PoolerSingleton<ObjectPooler>
 
   void ReturnObject(engine::GameObject& toReturn, const std::string& poolTag);
   // Comes back at once; the object is returned `delay` seconds of real time later, unless it has
-  // been destroyed by then, and `onReturn` (if any) runs after the return.
-  void DelayedReturnObject(engine::GameObject& toReturn, const std::string& poolTag, float delay,
+  // been destroyed by then or the returned handle is stopped, and `onReturn` (if any) runs after
+  // the return.
+  engine::RoutineHandle DelayedReturnObject(engine::GameObject& toReturn, const std::string& poolTag, float delay,
                            std::function<void()> onReturn = {});
 
   void InitializePooler();

@@ -8,13 +8,10 @@
 #include <thread>
 
 #include <nlohmann/json.hpp>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include "tests/e2e/GameProcess.h"
-
-extern char** environ;
+#include "tests/support/Spawn.h"
 
 namespace {
 
@@ -27,20 +24,9 @@ constexpr int Kills = 200;
 #endif
 
 pid_t StartGame(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  std::string binary = CROWDSLIDE_BINARY;
-  argv.push_back(binary.data());
-  std::vector<std::string> args = arguments;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int failed = posix_spawn(&pid, binary.c_str(), &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  return failed ? -1 : pid;
+  std::vector<std::string> words = {CROWDSLIDE_BINARY};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  return testing_support::SpawnQuietly(std::move(words));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/Spawn.h"
 
 namespace fs = std::filesystem;
 
@@ -66,13 +67,10 @@ GameRun RunLimited(const std::vector<std::string>& arguments, const fs::path& te
       const rlimit limit{AddressSpace, AddressSpace};
       setrlimit(RLIMIT_AS, &limit);
     }
-    std::vector<char*> argv;
-    std::string binary = CROWDSLIDE_BINARY;
-    argv.push_back(binary.data());
-    std::vector<std::string> args = arguments;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
+    std::vector<std::string> words = {CROWDSLIDE_BINARY};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    testing_support::ArgumentVector argv(std::move(words));
+    execv(argv.Data()[0], argv.Data());
     _exit(127);
   }
   close(out[1]);

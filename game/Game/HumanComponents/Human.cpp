@@ -76,10 +76,17 @@ void Human::ReturnToPool() {
 }
 
 void Human::DelayedReturnToPool(float delay) {
-  ObjectPooler::Instance().DelayedReturnObject(GetGameObject(), GetGameObject().Name(), delay,
+  _pendingReturn = ObjectPooler::Instance().DelayedReturnObject(GetGameObject(), GetGameObject().Name(), delay,
                                                [self = engine::Ref<Human>(this)] {
                                                  if (self) self->ResetForPooling();
                                                });
+}
+
+void Human::ReturnToPoolIfOut() {
+  if (!_pendingReturn.IsRunning()) return;
+  // Stopped first, so the late return cannot take this copy back from a crowd it has rejoined.
+  _pendingReturn.Stop();
+  ReturnToPool();
 }
 
 void Human::ResetForPooling() {

@@ -54,6 +54,9 @@ class Human : public engine::Component {
 
   void ReturnToPool();
   void DelayedReturnToPool(float delay);
+  // A human knocked out or launched, still on its way back to the pool, goes back now; one in the
+  // crowd or already pooled is left as it is.
+  void ReturnToPoolIfOut();
   void ResetForPooling();
 
   static void Reflect(engine::data::TypeBuilder<Human>& b);
@@ -71,6 +74,7 @@ class Human : public engine::Component {
   engine::Ref<engine::physics::Collider> _collider;
   engine::Ref<HumanPlacingAlongTube> _placingAlongTube;
   engine::RoutineHandle _flipRoutine;
+  engine::RoutineHandle _pendingReturn;
 };
 
 }  // namespace Game::HumanComponents

@@ -49,8 +49,10 @@ engine::Routine ObstacleTrampoline::SmoothLaunch(engine::Ref<HumanComponents::Hu
     v.x = MoveTowards(v.x, _maxSideSpeed * static_cast<float>(_direction), AllowedChange(t, _sideSpeedIncreaseTime));
     v.y = MoveTowards(v.y, _maxVerticalSpeed, AllowedChange(t, _verticalSpeedIncreaseTime));
     v.z = _maxForwardSpeed;
-    // The launch runs to its end; a human destroyed meanwhile simply gets no velocity.
-    if (human) human->PhysicsBody().SetVelocity(human->GetTransform().Rotation() * v);
+    // The launch runs to its end; a human destroyed meanwhile, or sent back to the pool early
+    // (kinematic again, as after a loss), simply gets no velocity.
+    if (human && !human->PhysicsBody().IsKinematic())
+      human->PhysicsBody().SetVelocity(human->GetTransform().Rotation() * v);
     co_await engine::NextFrame{};
   }
 }

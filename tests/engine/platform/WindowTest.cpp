@@ -6,18 +6,15 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/platform/Window.h"
+#include "tests/support/Spawn.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
-
-extern char** environ;
 
 namespace {
 
@@ -29,15 +26,7 @@ class PrivateXServer {
     if (pipe(report) != 0) return;
     std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(report[1]), "-screen", "0", "800x600x24",
                                      "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawnp(&pid_, "Xvfb", &quiet, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&quiet);
+    pid_ = testing_support::SpawnQuietly(std::move(args));
     close(report[1]);
     // The server writes its display number once it accepts clients; the pipe closes if it fails.
     std::string number;

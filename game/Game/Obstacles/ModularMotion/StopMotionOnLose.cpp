@@ -4,6 +4,7 @@
 #include "Game/Obstacles/ModularMotion/PeriodicMover.h"
 #include "Game/Obstacles/ModularMotion/PeriodicRotator.h"
 #include "Game/Obstacles/ModularMotion/Rotator.h"
+#include "Game/HumanComponents/Human.h"
 #include "LevelManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -33,6 +34,12 @@ void StopMotionOnLose::StopAll() {
   Stop<PeriodicMover>(scene);
   Stop<PeriodicRotator>(scene);
   Stop<Rotator>(scene);
+  StartRoutine(PoolHumansOut());
+}
+
+engine::Routine StopMotionOnLose::PoolHumansOut() {
+  co_await engine::NextFrame{};
+  for (auto* human : GetGameObject().GetScene().FindObjectsOfType<HumanComponents::Human>()) human->ReturnToPoolIfOut();
 }
 
 }  // namespace Game::Obstacles::ModularMotion

@@ -77,6 +77,43 @@ TEST_F(HumanTest, TheLastHumansObstacleLosesTheLevelOnceBeforeEachIsKnockedOut) 
   for (auto& human : crowdOf20) ExpectPooled(*human);
 }
 
+// Under the fail screen nobody tumbles about: the humans knocked out, the last one included, are
+// back in the pool a frame after the loss, and a copy handed out again afterwards is not taken back
+// by the return it had been waiting for.
+TEST_F(HumanTest, KnockedOutHumansGoBackToThePoolOnceTheLevelIsLost) {
+  Place(R"({"name": "WorldRest", "components": [{"type": "StopMotionOnLose"}]})");
+  crowd().Apply(OperationType::Add, 4);
+  std::vector<engine::Ref<Human>> crowdOf5(crowd().Clones().begin(), crowd().Clones().end());
+  Place(R"({"name": "Wall", "position": [0, 0.5, 6],
+            "components": [{"type": "BoxCollider", "size": [8, 3, 0.4]}, {"type": "Obstacle"}]})");
+  StartRun();
+  for (int frame = 0; frame < 300 && std::count(events.begin(), events.end(), "lose") == 0; ++frame) Frames(1);
+  ASSERT_EQ(std::count(events.begin(), events.end(), "lose"), 1);
+  Frames(2);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "throw"), 5);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "lose"), 1);
+  for (auto& human : crowdOf5) ExpectPooled(*human);
+
+  engine::GameObject& again = pooler().SpawnObject(crowdOf5.front()->GetGameObject().Name());
+  Seconds(2.5f);
+  EXPECT_TRUE(again.ActiveSelf());
+}
+
+// The leader launched off a pad is the loss itself: it goes back to the pool with the others, and
+// the launch, still building up, no longer drives the pooled body.
+TEST_F(HumanTest, AHumanLaunchedAsTheLevelIsLostIsPooledAndLeftAlone) {
+  Place(R"({"name": "WorldRest", "components": [{"type": "StopMotionOnLose"}]})");
+  auto& pad = Place(R"({"name": "Pad", "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
+                          {"type": "ObstacleTrampoline", "_maxForwardSpeed": 6, "_maxVerticalSpeed": 8,
+                           "_verticalSpeedIncreaseTime": 0.5}]})");
+  Frames(1);
+  engine::Ref<Human> leader(&Leader());
+  leader->OnTriggerEnter(*pad.GetComponent<engine::physics::Collider>());
+  EXPECT_EQ(events, std::vector<std::string>{"lose"});
+  Frames(3);
+  ExpectPooled(*leader);
+}
+
 // A crowd lands on a launch pad a few humans at a time: the spring sounds once for them all,
 // and again for the next crowd.
 TEST_F(HumanTest, ALaunchPadSoundsOnceForACrowdLandingOnIt) {
