@@ -12,9 +12,10 @@ endfunction()
 # Our own headers stay out of it, so editing one of them rebuilds only the files that include it.
 # Plain targets share one made for engine_core, the GoogleTest programs one made for engine_tests
 # that adds GoogleTest; every target that reuses one has the same flags and the same definitions.
-# The browser build compiles without it, and so does GCC's optimised build: at -O3 GCC 12 reports
-# array bounds and string overflows inside the standard library's own code (false positives it
-# keeps quiet about when the same headers are parsed in the file rather than precompiled).
+# The browser build compiles without it, and so do the libraries of GCC's optimised build: at -O3
+# GCC 12 reports array bounds and string overflows inside the standard library's own code (false
+# positives it keeps quiet about when the same headers are parsed in the file rather than
+# precompiled).
 set(CROWDSLIDE_PCH_HEADERS
   <algorithm> <array> <cmath> <cstdint> <filesystem> <fstream> <functional> <map> <memory>
   <optional> <sstream> <string> <string_view> <unordered_map> <vector>
@@ -22,7 +23,7 @@ set(CROWDSLIDE_PCH_HEADERS
 
 # crowdslide_precompile(<target> PLAIN|GTEST): gives the target one of the two shared headers.
 function(crowdslide_precompile target kind)
-  if(EMSCRIPTEN OR (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Release"))
+  if(EMSCRIPTEN OR (kind STREQUAL "PLAIN" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Release"))
     return()
   endif()
   if(kind STREQUAL "PLAIN")
@@ -37,6 +38,16 @@ function(crowdslide_precompile target kind)
   else()
     target_precompile_headers(${target} REUSE_FROM ${owner})
   endif()
+endfunction()
+
+# crowdslide_test_program(<target>): a GoogleTest program. Even in the optimised build its own files
+# are compiled without optimisation: they call into the optimised libraries, and generating
+# optimised code for test bodies run once was most of a clean build's time.
+function(crowdslide_test_program target)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+  crowdslide_precompile(${target} GTEST)
 endfunction()
 
 # crowdslide_module(<name> SOURCES ... DEPS ...): one engine library, linked only downward.
