@@ -1,5 +1,7 @@
 #include "engine/data/SceneFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Assets.h"
@@ -8,6 +10,11 @@
 #include "engine/data/TreeCompiler.h"
 
 namespace engine::data {
+
+const nlohmann::json& SceneFile::Settings() const {
+  static const nlohmann::json none = nlohmann::json::object();
+  return settings_ ? *settings_ : none;
+}
 
 bool LoadScene(Scene& scene, std::string_view relativePath) {
   const std::string fileName = "assets/" + std::string(relativePath);
@@ -43,8 +50,9 @@ bool LoadSceneFromJson(Scene& scene, const nlohmann::json& json, std::string fil
   }
   SceneFile& service = scene.Service<SceneFile>();
   service.fileName_ = std::move(fileName);
-  service.settings_ = json;
-  service.settings_.erase("objects");
+  auto settings = std::make_shared<nlohmann::json>(json);
+  settings->erase("objects");
+  service.settings_ = std::move(settings);
 
   for (size_t i = 0; i < objects->size(); ++i) compiler.AddRoot((*objects)[i], {"objects", std::to_string(i)});
   const ObjectTree tree = compiler.Finish();

@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+// Only declared here: the few modules reading settings include the library themselves.
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Scene;
@@ -16,12 +18,12 @@ class SceneFile {
   explicit SceneFile(Scene&) {}
   const std::string& FileName() const { return fileName_; }
   // The top-level keys other than "objects" ("sky", "light", ...), for the modules that use them.
-  const nlohmann::json& Settings() const { return settings_; }
+  const nlohmann::json& Settings() const;
 
  private:
   friend bool LoadSceneFromJson(Scene&, const nlohmann::json&, std::string);
   std::string fileName_;
-  nlohmann::json settings_ = nlohmann::json::object();
+  std::shared_ptr<const nlohmann::json> settings_;  // null: none
 };
 
 // Loads the scene file into `scene`: builds every root dormant, resolves references, then wakes

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"

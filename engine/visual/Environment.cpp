@@ -2,7 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/data/Assets.h"
-#include "engine/data/Codec.h"
+#include "engine/data/CompileContext.h"
+#include "engine/data/Fields.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/visual/Material.h"

@@ -10,7 +10,7 @@
 #include "engine/audio/RegisterTypes.h"
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
-#include "engine/data/SaveFields.h"
+#include "engine/data/Fields.h"
 #include "engine/data/Template.h"
 #include "tests/engine/data/AssetFolder.h"
 

@@ -8,7 +8,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
-#include "engine/data/SaveFields.h"
+#include "engine/data/Fields.h"
 #include "engine/data/SceneFile.h"
 #include "tests/support/SceneFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
-#include "engine/data/SaveFields.h"
+#include "engine/data/Fields.h"
 #include "engine/data/Template.h"
 #include "engine/track/RegisterTypes.h"
 #include "engine/track/Track.h"
