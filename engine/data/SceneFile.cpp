@@ -66,4 +66,9 @@ bool LoadSceneFromJson(Scene& scene, const nlohmann::json& json, std::string fil
   return true;
 }
 
+bool LoadSceneFromText(Scene& scene, std::string_view text, std::string fileName) {
+  auto json = ParseJsonText(text, fileName);
+  return json && LoadSceneFromJson(scene, *json, std::move(fileName));
+}
+
 }  // namespace engine::data

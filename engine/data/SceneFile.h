@@ -32,5 +32,7 @@ class SceneFile {
 bool LoadScene(Scene& scene, std::string_view relativePath);
 // The same from inline JSON; `fileName` is used in messages.
 bool LoadSceneFromJson(Scene& scene, const nlohmann::json& json, std::string fileName);
+// The same from JSON text; malformed text is logged and gives false.
+bool LoadSceneFromText(Scene& scene, std::string_view text, std::string fileName);
 
 }  // namespace engine::data

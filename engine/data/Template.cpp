@@ -1,5 +1,6 @@
 #include "engine/data/Template.h"
 
+#include "engine/data/JsonFile.h"
 #include "engine/data/Registry.h"
 #include "engine/data/TreeCompiler.h"
 #include "engine/data/Values.h"
@@ -23,6 +24,11 @@ std::unique_ptr<Template> TemplateFromJson(const nlohmann::json& json, std::stri
   TreeCompiler::CompileTemplate(*t, json, Registry::Global());
   if (!t->Loaded()) return nullptr;
   return t;
+}
+
+std::unique_ptr<Template> TemplateFromText(std::string_view text, std::string fileName) {
+  auto json = ParseJsonText(text, fileName);
+  return json ? TemplateFromJson(*json, std::move(fileName)) : nullptr;
 }
 
 std::optional<FieldWriter> CompileTemplatePath(const nlohmann::json& j, CompileContext& ctx) {

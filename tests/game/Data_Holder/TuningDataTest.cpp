@@ -74,10 +74,10 @@ TEST_F(TuningData, TheShippedAssetHoldsTheValuesOfANewAsset) {
 }
 
 TEST_F(TuningData, TheInitialiserPublishesEveryHolderInOrderBeforeLaterObjectsAreCreated) {
-  ASSERT_TRUE(engine::data::LoadSceneFromJson(*scene, nlohmann::json::parse(R"({"objects": [
+  ASSERT_TRUE(engine::data::LoadSceneFromText(*scene, R"({"objects": [
       {"name": "Init", "components": [{"type": "ScriptableInitializer",
         "_dataHolders": ["data/second.json", "data/GameData.json", "data/first.json"]}]},
-      {"name": "Reader", "components": [{"type": "Reader"}]}]})"),
+      {"name": "Reader", "components": [{"type": "Reader"}]}]})",
                                               "scene.json"));
   EXPECT_EQ(published, (std::vector<std::string>{"second", "first"}));
   const GameData* data = engine::data::Assets::Load<GameData>("data/GameData.json");
