@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Assets.h"
+#include "engine/data/CompileContext.h"
+#include "engine/data/Fields.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/Registry.h"
 #include "engine/data/TreeCompiler.h"
@@ -14,6 +16,29 @@ namespace engine::data {
 const nlohmann::json& SceneFile::Settings() const {
   static const nlohmann::json none = nlohmann::json::object();
   return settings_ ? *settings_ : none;
+}
+
+std::optional<std::string> SceneFile::PathSetting(std::string_view key, std::string_view what) const {
+  const nlohmann::json& settings = Settings();
+  auto it = settings.find(key);
+  if (it == settings.end()) return std::nullopt;
+  if (it->is_string()) return it->get<std::string>();
+  CompileContext ctx(Registry::Global(), fileName_);
+  auto at = ctx.Enter(key);
+  ctx.Expected(what, *it);
+  return std::nullopt;
+}
+
+void SceneFile::ReadRecord(std::string_view key, std::type_index type, void* target) const {
+  const nlohmann::json& settings = Settings();
+  auto it = settings.find(key);
+  const TypeInfo* info = Registry::Global().Find(type);
+  if (it == settings.end() || !info) return;
+  CompileContext ctx(Registry::Global(), fileName_);
+  auto at = ctx.Enter(key);
+  auto fields = CompileFields(*info, *it, ctx);
+  if (!fields) return;
+  for (auto& f : *fields) f.writer.write(target, BuildScope{});
 }
 
 bool LoadScene(Scene& scene, std::string_view relativePath) {
