@@ -42,17 +42,18 @@ struct FieldWriter {
   bool usesScope = false;  // the value refers to objects of the copy
 };
 
-// The leaf kinds from Bool to Gradient (but Enum, Record, the references and assets) are each one
-// C++ type, known to the loader; the others use the operations below. Unused ones are null.
+// Each plain leaf kind (Bool, Int, Float, String, the vectors, Color, Quat, Curve, Gradient and
+// TemplateRef) is one C++ type the loader knows; the other kinds use the operations below, and
+// those a kind does not use are null.
 struct ValueCodec {
   ValueKind kind = ValueKind::Bool;
   // The registered enum or record, the referenced component or the asset type (for messages).
   std::type_index type = typeid(void);
   const ValueCodec* element = nullptr;  // of a list
 
-  // Every type: sets a value to its default.
+  // Every type: setting a value to its default, a new default value and copying one value into
+  // another (records and lists are compiled into a value of their own and copied from it).
   void (*reset)(void* value) = nullptr;
-  // Records and lists, which are compiled into a value of their own and copied from it.
   std::shared_ptr<void> (*make)() = nullptr;
   void (*assign)(void* target, const void* source) = nullptr;
   // Enums, authored by the integer they hold.
