@@ -10,7 +10,8 @@ namespace engine {
 class GameObject;
 
 // Placement of a scene object relative to its parent, and the ordered list of its children.
-// World values are derived on demand and cached; a change marks the subtree dirty.
+// World values are derived on demand and cached; a change marks what it affects in the subtree
+// to be derived again.
 class Transform final : public Object {
  public:
   GameObject& GetGameObject() const { return *owner_; }
@@ -65,8 +66,19 @@ class Transform final : public Object {
   friend class GameObject;
   friend class Scene;
   Transform(GameObject& owner, std::shared_ptr<LifeState> life) : Object(std::move(life)), owner_(&owner) {}
-  void MarkDirty();
-  void Refresh() const;
+  // What a change leaves to be worked out again, a bit each, so that moving an object does not
+  // redo its rotation and turning it does not redo its position. The matrix bit covers the
+  // rotation and scale columns of the world matrix, the position bit its last column.
+  enum Stale : unsigned char {
+    StalePosition = 1,
+    StaleColumns = 2,
+    StaleRotation = 4,
+    StaleScale = 8,
+    StaleInverse = 16,
+    StaleAll = 31,
+  };
+  void MarkStale(unsigned bits);
+  void RefreshPosition() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -77,10 +89,9 @@ class Transform final : public Object {
   mutable mat4 world_{1};
   mutable quat worldRotation_{1, 0, 0, 0};
   mutable vec3 lossyScale_{1};
-  mutable bool dirty_ = true;
   // Inverted on first use after the world matrix changed, since most objects never need it.
   mutable mat4 worldInverse_{1};
-  mutable bool inverseDirty_ = true;
+  mutable unsigned char stale_ = StaleAll;
 };
 
 }  // namespace engine
