@@ -1,6 +1,7 @@
 #include "engine/track/SampledTrack.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::track {
 namespace {
@@ -38,6 +39,7 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
     if (!kept.empty()) only.position = kept.front();
     _frames.push_back(only);
     parameters_.push_back({0, 0});
+    frameIndex_.push_back(0);
     return;
   }
 
@@ -80,22 +82,29 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
   positions.reserve(_frames.size());
   for (const TrackFrame& f : _frames) positions.push_back(f.position);
   tree_ = PolylineTree(positions);
+
+  const size_t cells = static_cast<size_t>(std::ceil(Length() / IndexSpacing)) + 1;
+  frameIndex_.reserve(cells);
+  size_t frame = 0;
+  for (size_t cell = 0; cell < cells; ++cell) {
+    const double at = static_cast<double>(cell) * IndexSpacing;
+    while (frame + 2 < _frames.size() && _frames[frame + 1].distance <= at) ++frame;
+    frameIndex_.push_back(static_cast<unsigned>(frame));
+  }
 }
 
 size_t SampledTrack::FrameBefore(double distance) const {
-  // A halving search whose steps pick by a select rather than a branch: the crowd asks with
-  // scattered distances, which a branch predictor cannot follow.
-  size_t first = 0, count = _frames.size() - 1;  // among frames [first, first + count)
-  while (count > 1) {
-    const size_t half = count / 2;
-    first = _frames[first + half].distance <= distance ? first + half : first;
-    count -= half;
-  }
-  return first;
+  // The even index names a frame near the answer; the steps from it settle the rounding of the
+  // cell and the uneven spacing of the frames.
+  const double cell = distance / IndexSpacing;
+  const double lastCell = static_cast<double>(frameIndex_.size() - 1);
+  size_t frame = frameIndex_[cell > 0 ? static_cast<size_t>(std::min(cell, lastCell)) : 0];  // NaN: 0
+  while (frame > 0 && _frames[frame].distance > distance) --frame;
+  while (frame + 2 < _frames.size() && _frames[frame + 1].distance <= distance) ++frame;
+  return frame;
 }
 
-TrackSample SampledTrack::Evaluate(double distance) const {
-  if (_frames.size() == 1) return _frames.front();
+SampledTrack::Place SampledTrack::Locate(double distance) const {
   distance = std::min(distance > 0 ? distance : 0.0, Length());  // also turns NaN into 0
   const size_t i = FrameBefore(distance);
   const TrackFrame& a = _frames[i];
@@ -105,16 +114,31 @@ TrackSample SampledTrack::Evaluate(double distance) const {
   const CurveParameter pa = parameters_[i], pb = parameters_[i + 1];
   // The last sample of a segment is followed by t = 0 of the next one, which is t = 1 of this one.
   const float tb = pb.segment == pa.segment ? pb.t : 1.0f;
-  const float t = pa.t + (tb - pa.t) * u;
+  return {i, u, pa.segment, pa.t + (tb - pa.t) * u};
+}
 
-  TrackSample s;
-  s.position = curve_.Position(pa.segment, t);
-  const vec3 d = curve_.Derivative(pa.segment, t);
+vec3 SampledTrack::ForwardAt(const Place& place) const {
+  const vec3 d = curve_.Derivative(place.segment, place.t);
   const float speed = glm::length(d);
-  s.forward = speed > 1e-6f ? d / speed : glm::normalize(glm::mix(a.forward, b.forward, u));
-  s.right = glm::normalize(glm::cross(OnPlane(glm::mix(a.up, b.up, u), s.forward), s.forward));
+  if (speed > 1e-6f) return d / speed;
+  return glm::normalize(glm::mix(_frames[place.frame].forward, _frames[place.frame + 1].forward, place.u));
+}
+
+TrackSample SampledTrack::Evaluate(double distance) const {
+  if (_frames.size() == 1) return _frames.front();
+  const Place place = Locate(distance);
+  TrackSample s;
+  s.position = curve_.Position(place.segment, place.t);
+  s.forward = ForwardAt(place);
+  const vec3 up = glm::mix(_frames[place.frame].up, _frames[place.frame + 1].up, place.u);
+  s.right = glm::normalize(glm::cross(OnPlane(up, s.forward), s.forward));
   s.up = glm::cross(s.forward, s.right);
   return s;
+}
+
+vec3 SampledTrack::Forward(double distance) const {
+  if (_frames.size() == 1) return _frames.front().forward;
+  return ForwardAt(Locate(distance));
 }
 
 double SampledTrack::DistanceOf(const PolylineTree::Nearest& nearest) const {

@@ -59,6 +59,11 @@ TrackSample Track::Evaluate(double fraction) const {
   return world;
 }
 
+vec3 Track::Forward(double fraction) const {
+  const SampledTrack& sampled = Sampled();
+  return GetTransform().Rotation() * sampled.Forward(ToFraction(fraction) * sampled.Length());
+}
+
 double Track::Project(vec3 worldPoint) const {
   const SampledTrack& sampled = Sampled();
   if (sampled.Length() <= 0) return 0;
