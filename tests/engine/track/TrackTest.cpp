@@ -146,8 +146,8 @@ TEST_F(TrackTest, EvaluateLandsBetweenTheTwoSamplesAroundAnyDistance) {
     std::vector<double> distances = {-1, 0, length, length + 1, std::nan(""), std::numeric_limits<double>::infinity()};
     for (const TrackFrame& f : frames)
       for (double d : {f.distance, std::nextafter(f.distance, -1.0), std::nextafter(f.distance, length + 1)}) distances.push_back(d);
-    for (double d = 0; d < length; d += SampledTrack::IndexSpacing)
-      for (double e : {d, std::nextafter(d, -1.0), std::nextafter(d, length + 1), d + 0.37 * SampledTrack::IndexSpacing})
+    for (double d = 0; d < length; d += SampledTrack::EvenSpacing)
+      for (double e : {d, std::nextafter(d, -1.0), std::nextafter(d, length + 1), d + 0.37 * SampledTrack::EvenSpacing})
         distances.push_back(e);
     for (double d : distances) {
       const double at = std::min(d > 0 ? d : 0.0, length);  // NaN: 0
@@ -276,6 +276,11 @@ TEST_F(TrackTest, DegeneratePointListsGiveSafeResults) {
     ExpectNear(track.Evaluate(0.7).position, c.position, 1e-6f, c.what);
     EXPECT_EQ(track.Frames().size(), 1u) << c.what;
   }
+  // A track far longer than any level keeps its tables bounded and still finds its way.
+  Track& huge = MakeTrack({{0, 0, 0}, {0, 0, 1e7f}});
+  EXPECT_LE(huge.Frames().size(), static_cast<size_t>(SampledTrack::MaxSamplesPerSegment) + 1);
+  EXPECT_NEAR(huge.Evaluate(0.25).position.z, 2.5e6f, 10.0f);
+  ExpectNear(huge.Forward(0.7), {0, 0, 1}, 1e-5f);
   // A repeated point is one point, not a stall in the curve.
   Track& repeated = MakeTrack({{0, 0, 0}, {0, 0, 5}, {0, 0, 5}, {0, 0, 10}});
   Track& plain = MakeTrack({{0, 0, 0}, {0, 0, 5}, {0, 0, 10}});
