@@ -18,7 +18,7 @@ void Transform::MarkStale(unsigned bits) {
   unsigned below = 0;
   if (added & StalePosition) below |= StalePosition | StaleInverse;
   if (added & StaleColumns) below |= StalePosition | StaleColumns | StaleInverse;
-  if (added & StaleRotation) below |= StaleRotation;
+  if (added & StaleRotation) below |= StaleRotation | StaleInverseRotation;
   if (added & StaleScale) below |= StaleScale;
   for (Transform* c : children_) c->MarkStale(below);
 }
@@ -40,15 +40,15 @@ void Transform::RefreshPosition() const {
 const mat4& Transform::LocalToWorld() const {
   RefreshPosition();
   if (stale_ & StaleColumns) {
-    mat4 local = glm::mat4_cast(localRotation_);
-    local[0] *= localScale_.x;
-    local[1] *= localScale_.y;
-    local[2] *= localScale_.z;
+    const mat3 turn = glm::mat3_cast(localRotation_);
     if (parent_) {
       const mat4& p = parent_->LocalToWorld();
-      for (int c = 0; c < 3; ++c) world_[c] = p[0] * local[c].x + p[1] * local[c].y + p[2] * local[c].z;
+      for (int c = 0; c < 3; ++c) {
+        const vec3 local = turn[c] * localScale_[c];
+        world_[c] = p[0] * local.x + p[1] * local.y + p[2] * local.z;
+      }
     } else {
-      for (int c = 0; c < 3; ++c) world_[c] = local[c];
+      for (int c = 0; c < 3; ++c) world_[c] = vec4(turn[c], 0.0f) * localScale_[c];
     }
     stale_ &= ~StaleColumns;
   }
@@ -61,7 +61,7 @@ void Transform::SetLocalPosition(vec3 p) {
 }
 void Transform::SetLocalRotation(quat q) {
   localRotation_ = glm::normalize(q);
-  MarkStale(StaleRotation | StaleColumns | StaleInverse);
+  MarkStale(StaleRotation | StaleInverseRotation | StaleColumns | StaleInverse);
 }
 void Transform::SetLocalScale(vec3 s) {
   localScale_ = s;
@@ -90,6 +90,14 @@ quat Transform::Rotation() const {
   return worldRotation_;
 }
 
+quat Transform::InverseRotation() const {
+  if (stale_ & StaleInverseRotation) {
+    inverseRotation_ = glm::inverse(Rotation());
+    stale_ &= ~StaleInverseRotation;
+  }
+  return inverseRotation_;
+}
+
 vec3 Transform::LossyScale() const {
   if (stale_ & StaleScale) {
     lossyScale_ = parent_ ? parent_->LossyScale() * localScale_ : localScale_;
@@ -103,7 +111,7 @@ void Transform::SetPosition(vec3 world) {
 }
 
 void Transform::SetRotation(quat world) {
-  SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
+  SetLocalRotation(parent_ ? parent_->InverseRotation() * world : world);
 }
 
 void Transform::SetPositionAndRotation(vec3 position, quat rotation) {

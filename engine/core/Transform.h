@@ -29,6 +29,9 @@ class Transform final : public Object {
   vec3 Position() const;
   void SetPosition(vec3 world);
   quat Rotation() const;
+  // The inverse of Rotation, kept until the rotation changes: undoing a parent's turn is what
+  // every world rotation or direction set on a child asks for.
+  quat InverseRotation() const;
   void SetRotation(quat world);
   vec3 EulerAngles() const { return math::QuatToEuler(Rotation()); }
   void SetEulerAngles(vec3 degrees) { SetRotation(math::EulerToQuat(degrees)); }
@@ -45,7 +48,7 @@ class Transform final : public Object {
   vec3 TransformPoint(vec3 p) const { return vec3(LocalToWorld() * vec4(p, 1)); }
   vec3 InverseTransformPoint(vec3 p) const { return vec3(WorldToLocal() * vec4(p, 1)); }
   vec3 TransformDirection(vec3 d) const { return Rotation() * d; }
-  vec3 InverseTransformDirection(vec3 d) const { return glm::inverse(Rotation()) * d; }
+  vec3 InverseTransformDirection(vec3 d) const { return InverseRotation() * d; }
 
   Transform* Parent() const { return parent_; }
   // Moves this object under `parent` (null: the scene's root). With keepWorldPlacement the
@@ -75,7 +78,8 @@ class Transform final : public Object {
     StaleRotation = 4,
     StaleScale = 8,
     StaleInverse = 16,
-    StaleAll = 31,
+    StaleInverseRotation = 32,
+    StaleAll = 63,
   };
   void MarkStale(unsigned bits);
   void RefreshPosition() const;
@@ -88,6 +92,7 @@ class Transform final : public Object {
   vec3 localScale_{1};
   mutable mat4 world_{1};
   mutable quat worldRotation_{1, 0, 0, 0};
+  mutable quat inverseRotation_{1, 0, 0, 0};
   mutable vec3 lossyScale_{1};
   // Inverted on first use after the world matrix changed, since most objects never need it.
   mutable mat4 worldInverse_{1};

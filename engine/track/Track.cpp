@@ -33,7 +33,7 @@ vec3 Track::ToLocal(vec3 worldPoint) const {
   // The placement undone part by part, exact for any placement without shear: inverting the
   // 4x4 matrix on every projection would cost a fifth of the search.
   const Transform& t = GetTransform();
-  return glm::inverse(t.Rotation()) * (worldPoint - t.Position()) / t.LossyScale();
+  return t.InverseRotation() * (worldPoint - t.Position()) / t.LossyScale();
 }
 
 float Track::WorldScale() const { return std::abs(GetTransform().LossyScale().x); }

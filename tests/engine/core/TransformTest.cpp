@@ -38,11 +38,12 @@ vec3 RandomPoint() { return {Random::Range(-5.0f, 5.0f), Random::Range(-5.0f, 5.
 
 // Reads one derived value, so that the caches are left partly filled in every combination.
 void ReadOne(const Transform& t) {
-  switch (Random::Range(0, 5)) {
+  switch (Random::Range(0, 6)) {
     case 0: (void)t.Position(); break;
     case 1: (void)t.Rotation(); break;
-    case 2: (void)t.LossyScale(); break;
-    case 3: (void)t.LocalToWorld(); break;
+    case 2: (void)t.InverseRotation(); break;
+    case 3: (void)t.LossyScale(); break;
+    case 4: (void)t.LocalToWorld(); break;
     default: (void)t.WorldToLocal(); break;
   }
 }
@@ -88,7 +89,9 @@ TEST_F(TransformTest, CachedWorldValuesFollowAnySequenceOfChanges) {
         ASSERT_TRUE(Near(position[k], expected[3][k])) << where;
         ASSERT_TRUE(Near(scale[k], expectedScale[k])) << where;
       }
-      ASSERT_GT(std::abs(glm::dot(n->Rotation(), glm::normalize(ExpectedRotation(*n)))), 1 - 1e-5f) << where;
+      const quat rotation = glm::normalize(ExpectedRotation(*n));
+      ASSERT_GT(std::abs(glm::dot(n->Rotation(), rotation)), 1 - 1e-5f) << where;
+      ASSERT_GT(std::abs(glm::dot(n->InverseRotation(), glm::inverse(rotation))), 1 - 1e-5f) << where;
     }
   }
 }
