@@ -86,6 +86,8 @@ class Transform final : public Object {
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
+  // Beside the links, so that marking a subtree stale reads one line of each transform in it.
+  mutable unsigned char stale_ = StaleAll;
   std::vector<Transform*> children_;
   vec3 localPosition_{0};
   quat localRotation_{1, 0, 0, 0};
@@ -96,7 +98,6 @@ class Transform final : public Object {
   mutable vec3 lossyScale_{1};
   // Inverted on first use after the world matrix changed, since most objects never need it.
   mutable mat4 worldInverse_{1};
-  mutable unsigned char stale_ = StaleAll;
 };
 
 }  // namespace engine
