@@ -2,8 +2,8 @@
 //   CrowdKernel/N         one frame of the least per-human work of a running crowd of N, as tight
 //                         loops over arrays on Level_01's track, in CPU time: the reference
 //   CrowdFrame/N          one frame of a running crowd of N in CPU time; "usPerHuman", "vs1000"
-//                         (the frame over the frame of 1,000 measured in the same run) and
-//                         "vsKernel" (over the reference's frame of N measured before it)
+//                         (the frame over the median frame of 1,000 measured in the same run) and
+//                         "vsKernel" (over the median of the reference's frames of N before it)
 //   AllocationsPerFrame   global operator new calls per frame of a running crowd of 1,000
 //   AllocationsPerPortal  the same per Add portal of 10 taken from a warm pool
 //   NextLevel             from NextLevel to its OnLevelSelected handled, in milliseconds
@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <time.h>
 #include <unistd.h>
@@ -72,8 +73,24 @@ bench::GameScenario& NewRunningGame() {
   return RunningGame(1);
 }
 
-// The reference's frame for each crowd size measured so far, in seconds.
-std::map<int, double> g_kernelFrame;
+// Frame times in seconds of every run so far, by crowd size: the ratios are taken to the median
+// of the runs before, so that one slow repetition under load does not set them all.
+class FrameTimes {
+ public:
+  void Add(int humans, double seconds) { runs_[humans].push_back(seconds); }
+  double Median(int humans) const {
+    const auto found = runs_.find(humans);
+    if (found == runs_.end()) return 0;
+    std::vector<double> sorted = found->second;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t n = sorted.size();
+    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  }
+
+ private:
+  std::map<int, std::vector<double>> runs_;
+};
+FrameTimes g_kernelFrames, g_crowdFrames;
 
 // The reference on the track of the shipped scene's first level, with the crowd's start and speed.
 bench::CrowdKernel MakeKernel(int humans) {
@@ -98,14 +115,13 @@ void CrowdKernel(benchmark::State& state) {
     return;
   }
   const double perFrame = seconds / static_cast<double>(state.iterations());
-  g_kernelFrame[humans] = perFrame;
+  g_kernelFrames.Add(humans, perFrame);
   state.counters["usPerHuman"] = perFrame * 1e6 / humans;
   state.counters["entersPerFrame"] = static_cast<double>(kernel.Entered()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(CrowdKernel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void CrowdFrame(benchmark::State& state) {
-  static double frameOf1000 = 0;
   const int humans = static_cast<int>(state.range(0));
   bench::GameScenario& game = RunningGame(humans);
   double seconds = 0;
@@ -119,11 +135,10 @@ void CrowdFrame(benchmark::State& state) {
     return;
   }
   const double perFrame = seconds / static_cast<double>(state.iterations());
-  if (humans == 1000) frameOf1000 = perFrame;
+  g_crowdFrames.Add(humans, perFrame);
   state.counters["usPerHuman"] = perFrame * 1e6 / humans;
-  if (frameOf1000 > 0) state.counters["vs1000"] = perFrame / frameOf1000;
-  if (const auto kernel = g_kernelFrame.find(humans); kernel != g_kernelFrame.end())
-    state.counters["vsKernel"] = perFrame / kernel->second;
+  if (const double of1000 = g_crowdFrames.Median(1000); of1000 > 0) state.counters["vs1000"] = perFrame / of1000;
+  if (const double kernel = g_kernelFrames.Median(humans); kernel > 0) state.counters["vsKernel"] = perFrame / kernel;
 }
 BENCHMARK(CrowdFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
