@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/visual/MeshData.h"
+#include "engine/visual/MeshDescription.h"
+
+namespace engine::track {
+class Track;
+}
+
+namespace engine::visual {
+
+// The shapes a mesh description can name, each made by a function of the description. The
+// engine's own are there from the start; a game adds its special meshes once, before drawing.
+// A shape is either made from the description alone, one mesh shared by every renderer with an
+// equal description, or made along a track, one mesh per track, rebuilt when the track changes
+// and drawn at the track's placement.
+class MeshShapes {
+ public:
+  using Build = MeshData (*)(const MeshDescription&);
+  using BuildAlongTrack = MeshData (*)(const track::Track&, const MeshDescription&);
+  struct Shape {
+    Build build = nullptr;                   // set for a shape made from its description
+    BuildAlongTrack buildAlongTrack = nullptr;  // set for a shape made along a track
+  };
+
+  // Adds a shape, or replaces the one of that name.
+  static void Add(std::string name, Build build);
+  static void AddAlongTrack(std::string name, BuildAlongTrack build);
+  // Null when no shape has that name.
+  static const Shape* Find(std::string_view name);
+};
+
+}  // namespace engine::visual

@@ -1,0 +1,18 @@
+#include "RegisterTypes.h"
+
+#include "Figures/FigureShaders.h"
+#include "Figures/HumanFigure.h"
+#include "Figures/TrackTube.h"
+#include "engine/visual/MeshShapes.h"
+#include "engine/visual/VertexShaders.h"
+
+namespace game {
+
+void RegisterFigures() {
+  using engine::visual::MeshShapes;
+  MeshShapes::Add("Human", Figures::BuildHumanShape);
+  MeshShapes::AddAlongTrack("TrackTube", Figures::BuildTrackTubeShape);
+  engine::visual::VertexShaders::Add("HumanFigure", Figures::glsl::HumanFigure, Figures::HumanFigureParameters);
+}
+
+}  // namespace game
