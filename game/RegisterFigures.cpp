@@ -10,7 +10,7 @@ namespace game {
 
 void RegisterFigures() {
   using engine::visual::MeshShapes;
-  MeshShapes::Add("Human", Figures::BuildHumanShape);
+  MeshShapes::Add("Human", Figures::BuildHumanShape, {Figures::BuildCoarseHumanShape, Figures::CoarseHumanBeyond});
   MeshShapes::AddAlongTrack("TrackTube", Figures::BuildTrackTubeShape);
   engine::visual::VertexShaders::Add("HumanFigure", Figures::glsl::HumanFigure, Figures::HumanFigureParameters);
 }

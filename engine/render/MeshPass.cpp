@@ -59,13 +59,15 @@ void MeshPass::Add(const visual::MeshRenderer& renderer, const View& view, const
   }
 
   const vec3 center = vec3(model * vec4(mesh->BoundsCenter(), 1));
-  if (!view.SeesSphere(center, mesh->BoundsRadius() * scale)) return;
+  const float radius = mesh->BoundsRadius() * scale;
+  if (!view.SeesSphere(center, radius)) return;
+  const float distance = glm::distance(center, view.position);
+  if (shape->far.build && distance > shape->far.beyond * radius) mesh = &meshes_.FarShape(d, shape->far.build);
   const visual::Material* material = renderer.GetMaterial();
   const BatchKey key{mesh, material, color.a < 254.5f / 255.0f, glm::determinant(mat3(model)) < 0};
   auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
   if (added) batches_.push_back(Batch{key, {}, 0, 0});
   Batch& batch = batches_[it->second];
-  const float distance = glm::distance(center, view.position);
   batch.distance = batch.instances.empty() ? distance : std::min(batch.distance, distance);
   batch.shader = ShaderOf(material);
   const vec4 parameters = batch.shader ? batch.shader->parameters(renderer) : vec4(0);

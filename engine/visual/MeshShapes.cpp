@@ -17,10 +17,10 @@ std::map<std::string, MeshShapes::Shape, std::less<>>& Table() {
 
 }  // namespace
 
-void MeshShapes::Add(std::string name, Build build) { Table()[std::move(name)] = {build, nullptr}; }
+void MeshShapes::Add(std::string name, Build build, Far far) { Table()[std::move(name)] = {build, nullptr, far}; }
 
 void MeshShapes::AddAlongTrack(std::string name, BuildAlongTrack build) {
-  Table()[std::move(name)] = {nullptr, build};
+  Table()[std::move(name)] = {nullptr, build, {}};
 }
 
 const MeshShapes::Shape* MeshShapes::Find(std::string_view name) {

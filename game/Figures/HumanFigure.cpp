@@ -1,6 +1,7 @@
 #include "Figures/HumanFigure.h"
 
-#include <array>
+#include <cmath>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -20,33 +21,73 @@ using engine::visual::MeshData;
 
 constexpr int CheerType = engine::anim::Animator::StringToHash("CheerType");
 
-// A limb or the torso: a tapered prism from `bottom` to `top` (heights), closed at both ends.
-void Segment(MeshBuilder& b, vec3 base, float bottom, float top, float bottomRadius, float topRadius, int sides) {
-  const std::array<vec2, 4> profile{vec2{0, bottom}, {bottomRadius, bottom}, {topRadius, top}, {0, top}};
+// How finely the parts are made: sides around the limbs and the torso, segments and rings of the
+// head. The limbs' end caps are left out of the coarse figure: from a distance the hips and
+// shoulders hide them.
+struct Detail {
+  int limbSides, torsoSides, headSegments, headRings;
+  bool limbCaps;
+};
+constexpr Detail Full{6, 8, 8, 5, true};
+constexpr Detail Coarse{3, 4, 4, 3, false};
+
+// How much wider a prism of `sides` sides is made to look, seen from any side, as wide as one of
+// `fullSides` sides of the same radius (a prism's mean width grows with n sin(pi / n)): a
+// coarse figure of thinner limbs would seem to shrink as it goes by.
+float Widen(int fullSides, int sides) {
+  constexpr float Pi = 3.14159265358979f;
+  auto width = [](int n) { return static_cast<float>(n) * std::sin(Pi / static_cast<float>(n)); };
+  return width(fullSides) / width(sides);
+}
+
+// A limb or the torso: a tapered prism from `bottom` to `top` (heights), closed at the ends asked
+// for, as wide as the full figure's.
+void Segment(MeshBuilder& b, vec3 base, float bottom, float top, float bottomRadius, float topRadius, int sides,
+             int fullSides, bool bottomCap, bool topCap) {
+  const float widen = Widen(fullSides, sides);
+  bottomRadius *= widen;
+  topRadius *= widen;
+  std::vector<vec2> profile;
+  if (bottomCap) profile.push_back({0, bottom});
+  profile.insert(profile.end(), {{bottomRadius, bottom}, {topRadius, top}});
+  if (topCap) profile.push_back({0, top});
   b.Lathe(base, profile, sides);
+}
+
+// The head: a sphere of `rings` rings of `segments` flat steps, widened as the limbs are.
+void Head(MeshBuilder& b, vec3 center, float radius, int segments, int rings) {
+  constexpr float Pi = 3.14159265358979f;
+  const float widen = Widen(Full.headSegments, segments);
+  std::vector<vec2> profile;
+  for (int i = 0; i <= rings; ++i) {
+    const float a = -0.5f * Pi + Pi * static_cast<float>(i) / static_cast<float>(rings);
+    const bool pole = i == 0 || i == rings;
+    profile.push_back({pole ? 0 : radius * std::cos(a) * widen, radius * std::sin(a)});
+  }
+  b.Lathe(center, profile, segments);
 }
 
 void SetPart(MeshBuilder& b, BodyPart part, vec3 joint) { b.SetGroup(static_cast<int>(part), joint); }
 
-}  // namespace
-
-MeshData BuildHumanFigure(float height) {
+MeshData Figure(float height, const Detail& detail) {
   // Proportions for a figure one unit tall, scaled at the end.
   constexpr float HipY = 0.44f, ShoulderY = 0.72f, NeckY = 0.76f;
   constexpr float LegX = 0.085f, ArmX = 0.205f;
+  const int limb = detail.limbSides, fullLimb = Full.limbSides;
+  const bool caps = detail.limbCaps;
   MeshBuilder b;
   SetPart(b, BodyPart::LeftLeg, {-LegX, HipY, 0});
-  Segment(b, {-LegX, 0, 0}, 0, HipY + 0.02f, 0.06f, 0.07f, 6);
+  Segment(b, {-LegX, 0, 0}, 0, HipY + 0.02f, 0.06f, 0.07f, limb, fullLimb, caps, caps);
   SetPart(b, BodyPart::RightLeg, {LegX, HipY, 0});
-  Segment(b, {LegX, 0, 0}, 0, HipY + 0.02f, 0.06f, 0.07f, 6);
+  Segment(b, {LegX, 0, 0}, 0, HipY + 0.02f, 0.06f, 0.07f, limb, fullLimb, caps, caps);
   SetPart(b, BodyPart::Torso, {0, HipY, 0});
-  Segment(b, {0, 0, 0}, HipY - 0.03f, NeckY, 0.13f, 0.16f, 8);
+  Segment(b, {0, 0, 0}, HipY - 0.03f, NeckY, 0.13f, 0.16f, detail.torsoSides, Full.torsoSides, caps, true);
   SetPart(b, BodyPart::LeftArm, {-ArmX, ShoulderY, 0});
-  Segment(b, {-ArmX, 0, 0}, HipY, ShoulderY + 0.03f, 0.045f, 0.055f, 6);
+  Segment(b, {-ArmX, 0, 0}, HipY, ShoulderY + 0.03f, 0.045f, 0.055f, limb, fullLimb, caps, caps);
   SetPart(b, BodyPart::RightArm, {ArmX, ShoulderY, 0});
-  Segment(b, {ArmX, 0, 0}, HipY, ShoulderY + 0.03f, 0.045f, 0.055f, 6);
+  Segment(b, {ArmX, 0, 0}, HipY, ShoulderY + 0.03f, 0.045f, 0.055f, limb, fullLimb, caps, caps);
   SetPart(b, BodyPart::Head, {0, NeckY, 0});
-  b.Sphere({0, 0.87f, 0}, 0.13f, 8, 5);
+  Head(b, {0, 0.87f, 0}, 0.13f, detail.headSegments, detail.headRings);
   MeshData mesh = b.Finish();
 
   const float s = height > 0 ? height : 0;
@@ -63,8 +104,18 @@ MeshData BuildHumanFigure(float height) {
   return mesh;
 }
 
+}  // namespace
+
+MeshData BuildHumanFigure(float height) { return Figure(height, Full); }
+
+MeshData BuildCoarseHumanFigure(float height) { return Figure(height, Coarse); }
+
 MeshData BuildHumanShape(const engine::visual::MeshDescription& description) {
   return BuildHumanFigure(description.height);
+}
+
+MeshData BuildCoarseHumanShape(const engine::visual::MeshDescription& description) {
+  return BuildCoarseHumanFigure(description.height);
 }
 
 HumanPose PoseForState(int stateId) {

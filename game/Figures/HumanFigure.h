@@ -18,8 +18,14 @@ enum class BodyPart : int { None = 0, Torso, Head, LeftArm, RightArm, LeftLeg, R
 // distance from the soles to the top of the head; the figure stands on the origin facing +z. Its
 // bounds allow for raised arms, and its shadow is a little narrower than the figure is tall.
 engine::visual::MeshData BuildHumanFigure(float height);
-// The "Human" shape: a figure `height` tall.
+// The same figure with a quarter of the vertices, for far away: where the crowd is a few pixels a
+// head, posing its vertices is most of a frame.
+engine::visual::MeshData BuildCoarseHumanFigure(float height);
+// The "Human" shape: a figure `height` tall, and its coarse figure beyond this many radii of its
+// bounds from the camera (some 40 times its height away).
 engine::visual::MeshData BuildHumanShape(const engine::visual::MeshDescription& description);
+engine::visual::MeshData BuildCoarseHumanShape(const engine::visual::MeshDescription& description);
+inline constexpr float CoarseHumanBeyond = 60;
 
 // The poses of the figure's vertex shader (the same numbers as in HumanFigure.glsl), chosen by
 // the name of the animator's current state; any other state (or no animator) stands idle.

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/data/SceneFile.h"
@@ -9,6 +11,8 @@
 #include "engine/ui/WorldTextLabel.h"
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/SkyMaterial.h"
+#include "engine/visual/MeshShapes.h"
+#include "engine/visual/ProceduralMeshes.h"
 #include "engine/visual/VertexShaders.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -53,6 +57,32 @@ TEST_F(RenderSceneTest, AMaterialsOwnVertexShaderMovesItsVerticesByEachRenderers
 
   lifting.SetVertexShader("NoSuchShader");
   EXPECT_EQ(Draw().Differences(plain), 0) << "an unknown vertex shader is the plain one";
+}
+
+// A shape's coarse mesh takes the full one's place beyond its distance, measured in radii of the
+// full mesh's bounds: here a box that turns into a wide box.
+engine::visual::MeshData WideBox(const engine::visual::MeshDescription&) {
+  return engine::visual::BuildBox({.size = {3, 1, 1}});
+}
+
+TEST_F(RenderSceneTest, BeyondItsDistanceAShapesCoarseMeshIsDrawnInItsPlace) {
+  engine::visual::MeshShapes::Add("TestFarWide", engine::visual::BuildBox, {WideBox, 10});
+  const std::vector<std::pair<float, std::string>> cases = {{-2, "Box"}, {20, "TestFarWide"}};
+  for (const auto& [z, shape] : cases) {
+    SCOPED_TRACE(z);
+    auto picture = [&](json mesh) {
+      scene = std::make_unique<engine::Scene>();
+      Load({{"objects",
+             {Camera({0, 0, -6}, 0),
+              {{"name", "Box"}, {"position", {0, 0, z}}, {"components", {Renderer(std::move(mesh))}}}}}});
+      return Draw();
+    };
+    const Picture lod = picture({{"shape", "TestFarWide"}});
+    const Picture expected = z < 0 ? picture({{"shape", "Box"}}) : picture({{"shape", "Box"}, {"size", {3, 1, 1}}});
+    const Picture other = z < 0 ? picture({{"shape", "Box"}, {"size", {3, 1, 1}}}) : picture({{"shape", "Box"}});
+    EXPECT_EQ(lod.Differences(expected), 0);
+    EXPECT_GT(lod.Differences(other), 0);
+  }
 }
 
 TEST_F(RenderSceneTest, OwnColoursShareTheirMaterialsDrawAndAFadedRendererShowsNothing) {
