@@ -1,6 +1,5 @@
 #include "RegisterTypes.h"
 
-#include "Figures/FigureShaders.h"
 #include "Figures/HumanFigure.h"
 #include "Figures/TrackTube.h"
 #include "engine/visual/MeshShapes.h"
@@ -12,7 +11,7 @@ void RegisterFigures() {
   using engine::visual::MeshShapes;
   MeshShapes::Add("Human", Figures::BuildHumanShape, {Figures::BuildCoarseHumanShape, Figures::CoarseHumanBeyond});
   MeshShapes::AddAlongTrack("TrackTube", Figures::BuildTrackTubeShape);
-  engine::visual::VertexShaders::Add("HumanFigure", Figures::glsl::HumanFigure, Figures::HumanFigureParameters);
+  engine::visual::VertexShaders::Add("HumanFigure", Figures::HumanFigureShader(), Figures::HumanFigureParameters);
 }
 
 }  // namespace game

@@ -1,8 +1,12 @@
 #include "Figures/HumanFigure.h"
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "Figures/FigureShaders.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/visual/MeshBuilder.h"
@@ -20,6 +24,39 @@ using engine::visual::MeshBuilder;
 using engine::visual::MeshData;
 
 constexpr int CheerType = engine::anim::Animator::StringToHash("CheerType");
+
+// Proportions for a figure one unit tall, scaled to its height.
+constexpr float HipY = 0.44f, ShoulderY = 0.72f, NeckY = 0.76f;
+constexpr float LegX = 0.085f, ArmX = 0.205f;
+
+// The names of the parts and poses as the vertex shader knows them; a pose is chosen by the
+// animator state of its name.
+constexpr std::array<std::pair<const char*, BodyPart>, 6> PartNames{{{"Torso", BodyPart::Torso},
+                                                                     {"Head", BodyPart::Head},
+                                                                     {"LeftArm", BodyPart::LeftArm},
+                                                                     {"RightArm", BodyPart::RightArm},
+                                                                     {"LeftLeg", BodyPart::LeftLeg},
+                                                                     {"RightLeg", BodyPart::RightLeg}}};
+constexpr std::array<std::pair<const char*, HumanPose>, 7> PoseNames{{{"Idle", HumanPose::Idle},
+                                                                      {"Run", HumanPose::Run},
+                                                                      {"Greet", HumanPose::Greet},
+                                                                      {"Jump", HumanPose::Jump},
+                                                                      {"Flip", HumanPose::Flip},
+                                                                      {"Swim", HumanPose::Swim},
+                                                                      {"Cheer", HumanPose::Cheer}}};
+constexpr auto PoseStates = [] {
+  std::array<int, PoseNames.size()> ids{};
+  for (size_t i = 0; i < ids.size(); ++i) ids[i] = engine::anim::Animator::StringToHash(PoseNames[i].first);
+  return ids;
+}();
+
+template <class E, size_t N>
+std::string GlslConstants(const std::array<std::pair<const char*, E>, N>& names) {
+  std::string text;
+  for (const auto& [name, value] : names)
+    text += "const int " + std::string(name) + " = " + std::to_string(static_cast<int>(value)) + ";\n";
+  return text;
+}
 
 // How finely the parts are made: sides around the limbs and the torso, segments and rings of the
 // head. The limbs' end caps are left out of the coarse figure: from a distance the hips and
@@ -70,9 +107,6 @@ void Head(MeshBuilder& b, vec3 center, float radius, int segments, int rings) {
 void SetPart(MeshBuilder& b, BodyPart part, vec3 joint) { b.SetGroup(static_cast<int>(part), joint); }
 
 MeshData Figure(float height, const Detail& detail) {
-  // Proportions for a figure one unit tall, scaled at the end.
-  constexpr float HipY = 0.44f, ShoulderY = 0.72f, NeckY = 0.76f;
-  constexpr float LegX = 0.085f, ArmX = 0.205f;
   const int limb = detail.limbSides, fullLimb = Full.limbSides;
   const bool caps = detail.limbCaps;
   MeshBuilder b;
@@ -119,16 +153,16 @@ MeshData BuildCoarseHumanShape(const engine::visual::MeshDescription& descriptio
 }
 
 HumanPose PoseForState(int stateId) {
-  using engine::anim::Animator;
-  switch (stateId) {
-    case Animator::StringToHash("Run"): return HumanPose::Run;
-    case Animator::StringToHash("Greet"): return HumanPose::Greet;
-    case Animator::StringToHash("Jump"): return HumanPose::Jump;
-    case Animator::StringToHash("Flip"): return HumanPose::Flip;
-    case Animator::StringToHash("Swim"): return HumanPose::Swim;
-    case Animator::StringToHash("Cheer"): return HumanPose::Cheer;
-    default: return HumanPose::Idle;
-  }
+  for (size_t i = 0; i < PoseStates.size(); ++i)
+    if (PoseStates[i] == stateId) return PoseNames[i].second;
+  return HumanPose::Idle;
+}
+
+std::string_view HumanFigureShader() {
+  static const std::string text = GlslConstants(PartNames) + GlslConstants(PoseNames) +
+                                  "const float HipHeight = " + std::to_string(HipY) + ";\n" +
+                                  std::string(glsl::HumanFigure);
+  return text;
 }
 
 vec4 HumanFigureParameters(const engine::visual::MeshRenderer& renderer) {

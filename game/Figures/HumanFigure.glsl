@@ -1,9 +1,7 @@
 // The human figure's vertex shader: every vertex knows its body part (the group of aPivot) and
 // that part's joint (its pivot), and each instance carries its pose, the time in it, its cheer
-// type and the figure's height (iParameters).
-const int Torso = 1, Head = 2, LeftArm = 3, RightArm = 4, LeftLeg = 5, RightLeg = 6;
-const int Idle = 0, Run = 1, Greet = 2, Jump = 3, Flip = 4, Swim = 5, Cheer = 6;
-const float HipHeight = 0.44;
+// type and the figure's height (iParameters). The parts' and poses' numbers (Torso, ..., Idle,
+// Run, ...) and HipHeight come before this text, from HumanFigure.cpp.
 
 mat3 RotX(float a) { float c = cos(a), s = sin(a); return mat3(1.0, 0.0, 0.0, 0.0, c, s, 0.0, -s, c); }
 mat3 RotZ(float a) { float c = cos(a), s = sin(a); return mat3(c, s, 0.0, -s, c, 0.0, 0.0, 0.0, 1.0); }

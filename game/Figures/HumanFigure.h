@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/math/Math.h"
 #include "engine/visual/MeshData.h"
 #include "engine/visual/MeshDescription.h"
@@ -10,7 +12,7 @@ class MeshRenderer;
 namespace Figures {
 
 // Parts of the human figure, each turned about its own joint when the figure is posed: the group
-// of its vertices, as HumanFigure.glsl reads them.
+// of its vertices, as the vertex shader reads them.
 enum class BodyPart : int { None = 0, Torso, Head, LeftArm, RightArm, LeftLeg, RightLeg };
 
 // The low-poly person: legs, a torso, arms and a head, each part tagged with its joint (hips,
@@ -27,11 +29,15 @@ engine::visual::MeshData BuildHumanShape(const engine::visual::MeshDescription& 
 engine::visual::MeshData BuildCoarseHumanShape(const engine::visual::MeshDescription& description);
 inline constexpr float CoarseHumanBeyond = 60;
 
-// The poses of the figure's vertex shader (the same numbers as in HumanFigure.glsl), chosen by
-// the name of the animator's current state; any other state (or no animator) stands idle.
+// The poses of the figure's vertex shader, chosen by the name of the animator's current state;
+// any other state (or no animator) stands idle.
 enum class HumanPose : int { Idle = 0, Run, Greet, Jump, Flip, Swim, Cheer };
 
 HumanPose PoseForState(int stateId);
+
+// The figure's vertex shader (HumanFigure.glsl) after the parts' and poses' numbers and the hips'
+// height, so that the shader and this file share them.
+std::string_view HumanFigureShader();
 
 // What the figure's vertex shader gets for one renderer: the pose of the Animator on its object
 // or the nearest one above it, the time in that state, the animator's "CheerType" and the
