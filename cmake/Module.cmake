@@ -19,7 +19,7 @@ endfunction()
 set(CROWDSLIDE_PCH_HEADERS
   <algorithm> <array> <cmath> <cstdint> <filesystem> <fstream> <functional> <map> <memory>
   <optional> <sstream> <string> <string_view> <unordered_map> <vector>
-  <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <glm/gtx/quaternion.hpp>)
+  <glm/glm.hpp> <glm/gtc/quaternion.hpp> <glm/gtx/quaternion.hpp>)
 
 # crowdslide_precompile(<target> PLAIN|GTEST): gives the target one of the two shared headers.
 function(crowdslide_precompile target kind)

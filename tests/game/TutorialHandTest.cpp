@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "TutorialHand.h"
 #include "engine/core/Input.h"
@@ -20,10 +21,10 @@ class TutorialHandTest : public testing_support::ServicesFixture {
 
   // The shipped hand, with the trail switched on or off.
   void Build(bool useTrail) {
-    hand = std::unique_ptr<engine::data::Template>(engine::data::TemplateFromJson(
-        {{"template", "templates/TutorialHand.json"},
-         {"name", "TutorialHand"},
-         {"overrides", {{".", {{"TutorialHand", {{"_useTrail", useTrail}}}}}}}},
+    hand = std::unique_ptr<engine::data::Template>(engine::data::TemplateFromText(
+        std::string(R"({"template": "templates/TutorialHand.json", "name": "TutorialHand",
+                        "overrides": {".": {"TutorialHand": {"_useTrail": )") +
+            (useTrail ? "true" : "false") + "}}}}",
         "TutorialHandTest.json"));
     root = scene->Instantiate(*hand);
     ASSERT_NE(root, nullptr);
