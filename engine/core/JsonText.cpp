@@ -1,5 +1,7 @@
 #include "engine/core/JsonText.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Errors.h"
 
 namespace engine {
@@ -85,6 +87,8 @@ std::string JsonText::Describe(const std::exception& parseFailure) {
   if (detail.size() > MaxLength) detail = detail.substr(0, MaxLength - Ellipsis.size()) + std::string(Ellipsis);
   return detail;
 }
+
+std::string JsonText::NumberExcerpt(double value, size_t limit) { return Excerpt(json(value), limit); }
 
 std::string JsonText::Excerpt(const json& value, size_t limit) {
   std::string out;

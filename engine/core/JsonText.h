@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -24,6 +24,8 @@ struct JsonText {
   // The compact JSON text of `value`, cut to at most `limit` characters ending in "..." when
   // longer. Only that much is ever written, whatever the size or depth of the value.
   static std::string Excerpt(const nlohmann::json& value, size_t limit);
+  // Excerpt of a number, for the files that check a value without reading JSON themselves.
+  static std::string NumberExcerpt(double value, size_t limit);
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ std::string TooFewPoints(const std::vector<vec3>& points) {
 }
 
 std::string NotPositive(const float& radius) {
-  return radius > 0 ? "" : "the radius must be above 0, got " + JsonText::Excerpt(radius, 20);
+  return radius > 0 ? "" : "the radius must be above 0, got " + JsonText::NumberExcerpt(radius, 20);
 }
 
 }  // namespace

@@ -1,36 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/Json.h"
 
 namespace {
 
-std::vector<nlohmann::json> JsonLines(const std::string& text) {
-  std::vector<nlohmann::json> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line.front() == '{') lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
+using testing_support::Json;
+using testing_support::JsonLines;
 
-std::vector<nlohmann::json> LevelLines(const std::string& text) {
-  std::vector<nlohmann::json> levels;
+std::vector<Json> LevelLines(const std::string& text) {
+  std::vector<Json> levels;
   for (auto& line : JsonLines(text))
-    if (line.contains("level")) levels.push_back(line);
+    if (line.Has("/level")) levels.push_back(line);
   return levels;
 }
 
 size_t ShippedLevels() {
-  std::ifstream in(std::string(CROWDSLIDE_SOURCE_ASSETS) + "/scene.json");
-  const nlohmann::json scene = nlohmann::json::parse(in);
-  for (const auto& object : scene["objects"])
-    if (object.value("name", "") == "LevelManager") return object["components"][0]["Levels"].size();
+  const Json scene = Json::Read(std::string(CROWDSLIDE_SOURCE_ASSETS) + "/scene.json");
+  for (const auto& object : scene.Items("/objects"))
+    if (object.TextOr("/name", "") == "LevelManager") return object.Size("/components/0/Levels");
   return 0;
 }
 
@@ -48,32 +39,32 @@ TEST(Autoplay, TwoLevelsGiveTwoWellFormedLinesAndASummary) {
   int wins = 0;
   for (const auto& line : levels) {
     for (const char* key : {"level", "index", "final_humans", "multiplier", "reward", "balance"})
-      ASSERT_TRUE(line[key].is_number_integer()) << key << " in " << line.dump();
-    ASSERT_TRUE(line["seconds"].is_number()) << line.dump();
-    const std::string result = line["result"];
-    ASSERT_TRUE(result == "win" || result == "lose") << line.dump();
+      ASSERT_TRUE(line.IsInteger(std::string("/") + key)) << key << " in " << line.Dump();
+    ASSERT_TRUE(line.IsNumber("/seconds")) << line.Dump();
+    const std::string result = line.Text("/result");
+    ASSERT_TRUE(result == "win" || result == "lose") << line.Dump();
     wins += result == "win";
     if (result == "win") {
-      EXPECT_GE(line["multiplier"].get<int>(), 1);
-      EXPECT_EQ(line["reward"].get<int>(), line["final_humans"].get<int>() * line["multiplier"].get<int>());
+      EXPECT_GE(line.Int("/multiplier"), 1);
+      EXPECT_EQ(line.Int("/reward"), line.Int("/final_humans") * line.Int("/multiplier"));
     } else {
-      EXPECT_EQ(line["reward"], 0);
+      EXPECT_EQ(line.Number("/reward"), 0);
     }
-    EXPECT_GT(line["seconds"].get<double>(), 1.0);
+    EXPECT_GT(line.Number("/seconds"), 1.0);
   }
-  EXPECT_EQ(levels[0]["level"], 1);
-  EXPECT_EQ(levels[0]["index"], 0);
+  EXPECT_EQ(levels[0].Number("/level"), 1);
+  EXPECT_EQ(levels[0].Number("/index"), 0);
 
   const auto all = JsonLines(run.output);
-  const nlohmann::json& summary = all.back();
-  ASSERT_TRUE(summary.value("summary", false)) << run.output;
-  EXPECT_EQ(summary["levels"], 2);
-  EXPECT_EQ(summary["wins"], wins);
-  EXPECT_EQ(summary["losses"], 2 - wins);
-  EXPECT_EQ(summary["errors"], 0) << run.output;
-  EXPECT_TRUE(summary["rss_mb"].is_array());
-  EXPECT_GE(summary["max_crowd"].get<int>(), levels[0]["final_humans"].get<int>());
-  EXPECT_LE(summary["pool_humans"].get<int>(), summary["max_crowd"].get<int>());
+  const Json& summary = all.back();
+  ASSERT_TRUE(summary.FlagOr("/summary", false)) << run.output;
+  EXPECT_EQ(summary.Number("/levels"), 2);
+  EXPECT_EQ(summary.Number("/wins"), wins);
+  EXPECT_EQ(summary.Number("/losses"), 2 - wins);
+  EXPECT_EQ(summary.Number("/errors"), 0) << run.output;
+  EXPECT_TRUE(summary.IsArray("/rss_mb"));
+  EXPECT_GE(summary.Int("/max_crowd"), levels[0].Int("/final_humans"));
+  EXPECT_LE(summary.Int("/pool_humans"), summary.Int("/max_crowd"));
 }
 
 // The level designers' check: every level of the shipped list, in list order, ends in a win; a
@@ -93,8 +84,8 @@ TEST(Autoplay, CheckLevelsWinsEveryShippedLevelInOrder) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::vector<int> won;
   for (const auto& line : LevelLines(run.output)) {
-    ASSERT_EQ(line["index"].get<int>(), static_cast<int>(won.size())) << run.output;
-    if (line["result"] == "win") won.push_back(line["index"]);
+    ASSERT_EQ(line.Int("/index"), static_cast<int>(won.size())) << run.output;
+    if (line.Text("/result") == "win") won.push_back(line.Int("/index"));
   }
   EXPECT_EQ(won.size(), shipped) << run.output;
 }

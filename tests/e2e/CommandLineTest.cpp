@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/Json.h"
 
 TEST(CommandLine, HeadlessRunOfSixtyFramesExitsCleanly) {
   const PrivateFolder dataFolder;
@@ -48,8 +48,8 @@ TEST(CommandLine, TheCrowdOptionGrowsTheRunningCrowdOnce) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::vector<std::pair<int, int>> counts;  // frame, count
   for (size_t at = run.output.find("{\"frame\""); at != std::string::npos; at = run.output.find("{\"frame\"", at + 1)) {
-    const auto line = nlohmann::json::parse(run.output.substr(at, run.output.find('\n', at) - at));
-    counts.emplace_back(line["frame"].get<int>(), line["count"].get<int>());
+    const auto line = testing_support::Json::Parse(run.output.substr(at, run.output.find('\n', at) - at));
+    counts.emplace_back(line.Int("/frame"), line.Int("/count"));
   }
   ASSERT_FALSE(counts.empty()) << run.output;
   EXPECT_EQ(counts.back().second, 100) << run.output;

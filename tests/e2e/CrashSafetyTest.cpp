@@ -7,10 +7,10 @@
 #include <string>
 #include <thread>
 
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/Json.h"
 #include "tests/support/Spawn.h"
 
 namespace {
@@ -56,10 +56,9 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoredCoinsNeverGoBack) {
     waitpid(pid, &status, 0);
     const auto file = data / "prefs.json";
     if (!std::filesystem::exists(file)) continue;  // killed before the first change reached the disk
-    std::ifstream in(file);
-    nlohmann::json stored;
-    ASSERT_NO_THROW(stored = nlohmann::json::parse(in)) << "after kill " << kill;
-    const int coins = stored.value("CoinAmount", 0);
+    testing_support::Json stored;
+    ASSERT_NO_THROW(stored = testing_support::Json::Read(file)) << "after kill " << kill;
+    const int coins = stored.IntOr("/CoinAmount", 0);
     ASSERT_GE(coins, lastCoins) << "after kill " << kill;
     if (coins > lastCoins) ++wins;
     lastCoins = coins;

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/Json.h"
 
 namespace fs = std::filesystem;
+using testing_support::Json;
 
 namespace {
 
@@ -28,34 +29,34 @@ TEST(LevelReport, TwoLevelsGiveTwoWellFormedLinesAndAPageWithEverySection) {
   const fs::path folder = pattern, assets = folder / "assets", page = folder / "report.html";
   fs::copy(CROWDSLIDE_SOURCE_ASSETS, assets, fs::copy_options::recursive);
   {
-    std::ifstream in(assets / "scene.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
-    for (auto& object : scene["objects"])
-      if (object.value("name", "") == "LevelManager") {
-        auto& levels = object["components"][0]["Levels"];
+    Json scene = Json::Read(assets / "scene.json");
+    for (size_t i = 0; i < scene.Size("/objects"); ++i)
+      if (const std::string object = "/objects/" + std::to_string(i); scene.TextOr(object + "/name", "") == "LevelManager") {
+        auto levels = scene.Items(object + "/components/0/Levels");
         levels.erase(levels.begin() + 2, levels.end());
+        scene.Set(object + "/components/0/Levels", Json::Array(levels));
       }
-    std::ofstream(assets / "scene.json") << scene.dump(2);
+    std::ofstream(assets / "scene.json") << scene.Dump(2);
   }
 
   const GameRun run = RunGame("--assets " + assets.string() + " --level-report " + page.string() + " --seeds 2");
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  std::vector<nlohmann::json> lines;
+  std::vector<Json> lines;
   std::istringstream output(run.output);
   for (std::string line; std::getline(output, line);) {
     const auto from = line.find("{\"level\"");
-    if (from != std::string::npos) lines.push_back(nlohmann::json::parse(line.substr(from), nullptr, false));
+    if (from != std::string::npos) lines.push_back(Json::ParseOrNull(line.substr(from)));
   }
   ASSERT_EQ(lines.size(), 2u) << run.output;
   for (size_t i = 0; i < lines.size(); ++i) {
     const auto& l = lines[i];
-    ASSERT_TRUE(l.is_object()) << run.output;
-    EXPECT_EQ(l.value("level", 0), static_cast<int>(i) + 1);
-    ASSERT_TRUE(l["win_rate"].is_number());
-    EXPECT_GE(l["win_rate"].get<double>(), 0);
-    EXPECT_LE(l["win_rate"].get<double>(), 1);
+    ASSERT_TRUE(l.IsObject()) << run.output;
+    EXPECT_EQ(l.IntOr("/level", 0), static_cast<int>(i) + 1);
+    ASSERT_TRUE(l.IsNumber("/win_rate"));
+    EXPECT_GE(l.Number("/win_rate"), 0);
+    EXPECT_LE(l.Number("/win_rate"), 1);
     for (const char* key : {"median_final_humans", "median_multiplier", "median_reward"})
-      EXPECT_TRUE(l[key].is_number_integer()) << key << " in " << l.dump();
+      EXPECT_TRUE(l.IsInteger(std::string("/") + key)) << key << " in " << l.Dump();
   }
   // One updating progress line: the lines are rewritten in place, never scrolled.
   EXPECT_NE(run.output.find("\rlevel 2 of 2, seed 2 of 2"), std::string::npos);

@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/Json.h"
 
 namespace {
+
+using testing_support::Json;
 
 struct Rgb {
   float r, g, b;
@@ -42,15 +43,10 @@ std::optional<Png> ReadPng(const std::filesystem::path& path) {
   return png;
 }
 
-nlohmann::json ReadJson(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  return nlohmann::json::parse(file);
-}
-
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)].
-Rgb ColourOf(const nlohmann::json& j) {
-  if (j.is_array()) return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-  const std::string hex = j.get<std::string>();
+Rgb ColourOf(const Json& j) {
+  if (j.IsArray()) return {static_cast<float>(j.Number("/0")), static_cast<float>(j.Number("/1")), static_cast<float>(j.Number("/2"))};
+  const std::string hex = j.Text();
   auto channel = [&](size_t at) { return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f; };
   return {channel(1), channel(3), channel(5)};
 }
@@ -58,13 +54,13 @@ Rgb ColourOf(const nlohmann::json& j) {
 // The colours the first level's tube is authored in: its own colour, or its material's two.
 std::vector<Rgb> TubeColours() {
   const std::filesystem::path assets = CROWDSLIDE_SOURCE_ASSETS;
-  const auto level = ReadJson(assets / "levels" / "Level_01.json");
-  for (const auto& c : level.at("components")) {
-    if (c.value("type", "") != "MeshRenderer" || c.at("mesh").value("shape", "") != "TrackTube") continue;
-    if (c.contains("color") && c.value("ownColor", true)) return {ColourOf(c["color"])};
-    const auto material = ReadJson(assets / c.at("material").get<std::string>());
-    std::vector<Rgb> colours{ColourOf(material.at("color"))};
-    if (material.contains("patternColor")) colours.push_back(ColourOf(material["patternColor"]));
+  const auto level = Json::Read(assets / "levels" / "Level_01.json");
+  for (const auto& c : level.Items("/components")) {
+    if (c.TextOr("/type", "") != "MeshRenderer" || c.At("/mesh").TextOr("/shape", "") != "TrackTube") continue;
+    if (c.Has("/color") && c.FlagOr("/ownColor", true)) return {ColourOf(c.At("/color"))};
+    const auto material = Json::Read(assets / c.Text("/material"));
+    std::vector<Rgb> colours{ColourOf(material.At("/color"))};
+    if (material.Has("/patternColor")) colours.push_back(ColourOf(material.At("/patternColor")));
     return colours;
   }
   return {};
@@ -129,11 +125,11 @@ TEST_F(RenderTest, TheFirstLevelIsNotOneFlatColourAndShowsTheTubeInTheLowerMiddl
   const auto from = run.output.find("{\"frames\"");
   ASSERT_NE(from, std::string::npos) << run.output;
   const auto line = run.output.substr(from, run.output.find('\n', from) - from);
-  const auto stats = nlohmann::json::parse(line, nullptr, false);
-  ASSERT_TRUE(stats.is_object()) << run.output;
-  EXPECT_EQ(stats.value("frames", 0), 30);
-  EXPECT_GE(stats.value("maxDrawCalls", 0), 3);
-  EXPECT_GE(stats.value("largestBatch", 0), 1);
+  const auto stats = Json::ParseOrNull(line);
+  ASSERT_TRUE(stats.IsObject()) << run.output;
+  EXPECT_EQ(stats.IntOr("/frames", 0), 30);
+  EXPECT_GE(stats.IntOr("/maxDrawCalls", 0), 3);
+  EXPECT_GE(stats.IntOr("/largestBatch", 0), 1);
 }
 
 TEST_F(RenderTest, TheRenderDemoShowsTheCrowdOnTheTube) {

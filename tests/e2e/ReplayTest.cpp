@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/Json.h"
 
 namespace {
 
-using nlohmann::json;
+using testing_support::Json;
 
 // A drag recorded from the autoplay bot on a fresh start with seed 2: it taps the start button and
 // steers the crowd through the first level's gates to the finish without touching an obstacle.
@@ -25,20 +26,20 @@ std::string FileText(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-json AssetJson(const std::string& file) { return json::parse(FileText(std::string(CROWDSLIDE_SOURCE_ASSETS) + "/" + file)); }
+Json AssetJson(const std::string& file) { return Json::Parse(FileText(std::string(CROWDSLIDE_SOURCE_ASSETS) + "/" + file)); }
 
 // The counts the crowd goes through when it takes these gates of the level file in turn, after
 // its leader alone.
-std::vector<int> CountsThrough(const json& level, const std::vector<std::pair<std::string, std::string>>& gates) {
+std::vector<int> CountsThrough(const Json& level, const std::vector<std::pair<std::string, std::string>>& gates) {
   std::vector<int> counts{1};
   for (const auto& [name, side] : gates) {
-    const json* portal = nullptr;
-    for (const json& child : level["children"])
-      if (child.value("name", "") == name) portal = &child["overrides"][side]["CountModifierPortal"];
+    std::optional<Json> portal;
+    for (const Json& child : level.Items("/children"))
+      if (child.TextOr("/name", "") == name) portal = child.At("/overrides/" + side + "/CountModifierPortal");
     if (!portal) ADD_FAILURE() << "no gate " << name << " in the level";
     if (!portal) return counts;
-    const std::string op = (*portal)["OperationType"];
-    const int value = (*portal)["Value"];
+    const std::string op = portal->Text("/OperationType");
+    const int value = portal->Int("/Value");
     const int n = counts.back();
     counts.push_back(op == "Add" ? n + value : op == "Remove" ? n - value : op == "Multiply" ? n * value : n / value);
   }
@@ -69,7 +70,7 @@ TEST(Replay, ARecordedDragThroughTheFirstLevelTakesItsGatesAndRepeatsExactly) {
   }
   std::istringstream in(trace);
   for (std::string line; std::getline(in, line);)
-    if (const int count = json::parse(line)["count"]; count > 0) counts.push_back(count);
+    if (const int count = Json::Parse(line).Int("/count"); count > 0) counts.push_back(count);
   EXPECT_EQ(counts, CountsThrough(AssetJson("levels/Level_01.json"),
                                   {{"Gates1", "Left"}, {"Gate2", "."}, {"Gates3", "Left"}, {"Gates4", "Left"}}))
       << trace;
@@ -78,10 +79,10 @@ TEST(Replay, ARecordedDragThroughTheFirstLevelTakesItsGatesAndRepeatsExactly) {
 
   // The win paid the final crowd times a multiplier of the stair into the stored balance.
   int defaultCoins = -1;
-  const json scene = AssetJson("scene.json");
-  for (const auto& object : scene["objects"])
-    if (object.value("name", "") == "Wallet") defaultCoins = object["components"][0]["defaultCoins"];
-  const int reward = json::parse(FileText(data / "prefs.json"))["CoinAmount"].get<int>() - defaultCoins;
+  const Json scene = AssetJson("scene.json");
+  for (const auto& object : scene.Items("/objects"))
+    if (object.TextOr("/name", "") == "Wallet") defaultCoins = object.Int("/components/0/defaultCoins");
+  const int reward = Json::Parse(FileText(data / "prefs.json")).Int("/CoinAmount") - defaultCoins;
   ASSERT_FALSE(counts.empty());
   EXPECT_GT(reward, 0);
   EXPECT_EQ(reward % counts.back(), 0) << reward;

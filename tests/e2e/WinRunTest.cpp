@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "tests/e2e/GameProcess.h"
+#include "tests/support/Json.h"
 
 namespace {
 
-std::vector<nlohmann::json> JsonLines(const std::string& text) {
-  std::vector<nlohmann::json> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line.front() == '{') lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
+using testing_support::Json;
+using testing_support::JsonLines;
 
 std::string FileText(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -33,32 +27,32 @@ TEST(WinRun, TheFirstLevelIsWonPaidStoredAndReported) {
   const std::filesystem::path& data = dataFolder.Path();
   const GameRun run = RunGame("--headless --autoplay --levels 2 --seed 7 --data-dir " + data.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  std::vector<nlohmann::json> levels;
+  std::vector<Json> levels;
   for (auto& line : JsonLines(run.output))
-    if (line.contains("level")) levels.push_back(line);
+    if (line.Has("/level")) levels.push_back(line);
   ASSERT_EQ(levels.size(), 2u) << run.output;
 
-  const nlohmann::json& first = levels[0];
-  EXPECT_EQ(first["level"], 1);
-  EXPECT_EQ(first["index"], 0);
-  ASSERT_EQ(first["result"], "win") << run.output;
-  EXPECT_GT(first["final_humans"].get<int>(), 1);
-  EXPECT_GE(first["multiplier"].get<int>(), 1);
-  EXPECT_EQ(first["reward"].get<int>(), first["final_humans"].get<int>() * first["multiplier"].get<int>());
-  const nlohmann::json defaults = nlohmann::json::parse(FileText(std::string(CROWDSLIDE_SOURCE_ASSETS) + "/scene.json"));
+  const Json& first = levels[0];
+  EXPECT_EQ(first.Number("/level"), 1);
+  EXPECT_EQ(first.Number("/index"), 0);
+  ASSERT_EQ(first.Text("/result"), "win") << run.output;
+  EXPECT_GT(first.Int("/final_humans"), 1);
+  EXPECT_GE(first.Int("/multiplier"), 1);
+  EXPECT_EQ(first.Int("/reward"), first.Int("/final_humans") * first.Int("/multiplier"));
+  const Json defaults = Json::Parse(FileText(std::string(CROWDSLIDE_SOURCE_ASSETS) + "/scene.json"));
   int defaultCoins = -1;
-  for (const auto& object : defaults["objects"])
-    if (object.value("name", "") == "Wallet") defaultCoins = object["components"][0]["defaultCoins"];
-  EXPECT_EQ(first["balance"].get<int>(), defaultCoins + first["reward"].get<int>());
-  EXPECT_EQ(levels[1]["level"], 2);
+  for (const auto& object : defaults.Items("/objects"))
+    if (object.TextOr("/name", "") == "Wallet") defaultCoins = object.Int("/components/0/defaultCoins");
+  EXPECT_EQ(first.Int("/balance"), defaultCoins + first.Int("/reward"));
+  EXPECT_EQ(levels[1].Number("/level"), 2);
 
-  const nlohmann::json stored = nlohmann::json::parse(FileText(data / "prefs.json"));
-  EXPECT_EQ(stored["CoinAmount"], levels[1]["balance"]);
-  EXPECT_EQ(stored["CurrentLevelCount"], 1);
+  const Json stored = Json::Parse(FileText(data / "prefs.json"));
+  EXPECT_EQ(stored.At("/CoinAmount"), levels[1].At("/balance"));
+  EXPECT_EQ(stored.Number("/CurrentLevelCount"), 1);
 
   std::vector<std::string> events;
   for (auto& line : JsonLines(FileText(data / "analytics.jsonl")))
-    events.push_back(line["status"].get<std::string>() + " " + line["progression"].get<std::string>());
+    events.push_back(line.Text("/status") + " " + line.Text("/progression"));
   ASSERT_GE(events.size(), 3u);
   EXPECT_EQ(events[0], "start 1");
   EXPECT_EQ(events[1], "complete 1");
@@ -69,6 +63,6 @@ TEST(WinRun, TheFirstLevelIsWonPaidStoredAndReported) {
   ASSERT_EQ(again.exitCode, 0) << again.output;
   const auto next = JsonLines(again.output);
   ASSERT_FALSE(next.empty()) << again.output;
-  EXPECT_EQ(next[0]["level"], 2);
-  EXPECT_GE(next[0]["balance"].get<int>(), stored["CoinAmount"].get<int>());
+  EXPECT_EQ(next[0].Number("/level"), 2);
+  EXPECT_GE(next[0].Int("/balance"), stored.Int("/CoinAmount"));
 }

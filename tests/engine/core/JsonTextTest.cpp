@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Errors.h"
 #include "engine/core/JsonText.h"
 

@@ -5,9 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/all/RegisterEngineTypes.h"
 #include "engine/core/Screen.h"
@@ -44,14 +45,6 @@ struct Picture {
   }
 };
 
-// A main camera at `position` looking down by `pitch` degrees, as a scene file's object.
-inline nlohmann::json Camera(engine::vec3 position, float pitch) {
-  return {{"name", "MainCamera"},
-          {"position", {position.x, position.y, position.z}},
-          {"rotation", {pitch, 0, 0}},
-          {"components", {{{"type", "Camera"}, {"fieldOfView", 60}, {"nearClip", 0.3}, {"farClip", 500}}}}};
-}
-
 class RenderFixture : public testing_support::SceneFixture {
  protected:
   static constexpr int Width = 180, Height = 320;
@@ -83,6 +76,9 @@ class RenderFixture : public testing_support::SceneFixture {
   // Loads a scene file's JSON into the fixture's scene.
   void Load(const nlohmann::json& sceneFile) {
     ASSERT_TRUE(engine::data::LoadSceneFromJson(*scene, sceneFile, "test scene"));
+  }
+  void LoadText(std::string_view sceneText) {
+    ASSERT_TRUE(engine::data::LoadSceneFromText(*scene, sceneText, "test scene"));
   }
   // Frames lay the interface out for the screen; a picture of another size lays it out again.
   Picture Draw(int width = Width, int height = Height) {

@@ -14,12 +14,22 @@
 #include "engine/visual/MeshShapes.h"
 #include "engine/visual/ProceduralMeshes.h"
 #include "engine/visual/VertexShaders.h"
+#include <nlohmann/json.hpp>
+
 #include "tests/engine/render/RenderFixture.h"
 
 using nlohmann::json;
 
 namespace render_test {
 namespace {
+
+// A main camera at `position` looking down by `pitch` degrees, as a scene file's object.
+json Camera(engine::vec3 position, float pitch) {
+  return {{"name", "MainCamera"},
+          {"position", {position.x, position.y, position.z}},
+          {"rotation", {pitch, 0, 0}},
+          {"components", {{{"type", "Camera"}, {"fieldOfView", 60}, {"nearClip", 0.3}, {"farClip", 500}}}}};
+}
 
 using engine::vec3;
 using engine::vec4;

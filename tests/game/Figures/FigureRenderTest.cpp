@@ -41,7 +41,8 @@ TEST_F(FigureRenderTest, TheDemoSceneShowsSkyTubeAndCrowd) {
 
 // A crowd of any size, in any mix of poses, is one draw call of instances.
 TEST_F(FigureRenderTest, DrawCallsDoNotGrowWithTheCrowd) {
-  Load({{"objects", {Camera({0, 14, -6}, 50)}}});
+  LoadText(R"({"objects": [{"name": "MainCamera", "position": [0.0, 14.0, -6.0], "rotation": [50.0, 0, 0],
+                "components": [{"type": "Camera", "fieldOfView": 60, "nearClip": 0.3, "farClip": 500}]}]})");
   auto* controller = engine::data::Assets::Load<engine::anim::AnimatorController>("demo/Run.json");
   ASSERT_NE(controller, nullptr);
   const char* states[] = {"Run", "Greet", "Cheer"};

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "Data_Holder/GameData.h"
 #include "Data_Holder/SoundNames.h"
@@ -18,6 +17,7 @@
 #include "engine/data/Template.h"
 #include "engine/ui/WorldTextLabel.h"
 #include "tests/game/Game/CrowdAssets.h"
+#include "tests/support/Json.h"
 
 using Imported_Assets::Data_Holder::SoundNames;
 
@@ -53,17 +53,16 @@ TEST_F(CrowdAssetFiles, TheCrowdsTemplatesAndPartsBuildCleanly) {
 
 // Read as plain JSON: the clips are made by the build's sound generator, which tests do not need.
 TEST_F(CrowdAssetFiles, TheSoundHolderHasEveryPackTheGamePlaysWithGeneratedClips) {
-  std::ifstream file(std::string(CROWDSLIDE_SOURCE_ASSETS) + "/data/SoundHolder.json");
-  const auto json = nlohmann::json::parse(file);
+  const auto json = testing_support::Json::Read(std::string(CROWDSLIDE_SOURCE_ASSETS) + "/data/SoundHolder.json");
   const std::set<std::string> generated = {"click", "music_background", "music_finish", "add_units", "lose_units",
                                            "cheers", "splash", "launch", "win", "gameover", "hit_1", "hit_2", "hit_3",
                                            "hit_4", "scream_1", "scream_2", "scream_3", "scream_4"};
   std::set<std::string> keys;
-  for (const auto& pack : json.at("soundPacks")) {
-    keys.insert(pack.at("key").get<std::string>());
-    ASSERT_FALSE(pack.at("sounds").empty());
-    for (const auto& option : pack.at("sounds")) {
-      const std::string clip = option.at("clip").get<std::string>();
+  for (const auto& pack : json.Items("/soundPacks")) {
+    keys.insert(pack.Text("/key"));
+    ASSERT_NE(pack.Size("/sounds"), 0u);
+    for (const auto& option : pack.Items("/sounds")) {
+      const std::string clip = option.Text("/clip");
       ASSERT_EQ(clip.rfind("sounds/", 0), 0u) << clip;
       EXPECT_TRUE(generated.contains(clip.substr(7, clip.size() - 7 - 4))) << clip;
     }
@@ -72,7 +71,7 @@ TEST_F(CrowdAssetFiles, TheSoundHolderHasEveryPackTheGamePlaysWithGeneratedClips
                                          SoundNames::HitEffect, SoundNames::ScreamEffect, SoundNames::AddUnitsEffect,
                                          SoundNames::RemoveUnitsEffect, SoundNames::FinishCheers, SoundNames::FinishSplash,
                                          SoundNames::LaunchEffect, SoundNames::WinEffect, SoundNames::LoseEffect}));
-  EXPECT_EQ(json.at("soundPacks").size(), keys.size());
+  EXPECT_EQ(json.Size("/soundPacks"), keys.size());
 }
 
 TEST_F(CrowdAssetFiles, EveryPortalOfTheLevelsShowsWhatItsLabelRefreshWrites) {

@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Data_Holder/GameData.h"
 #include "Game/Player/PlayerCrowdHandler.h"
@@ -22,34 +19,40 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
 #include "tests/game/Game/CrowdAssets.h"
+#include "tests/support/Json.h"
 
 namespace {
+
+using testing_support::Json;
 
 // The shipped scene with the player's set-up in it, for as long as the scene file does not hold
 // it yet: the player template, the layer matrix that keeps humans from meeting humans, the sound
 // packs published at start-up, and the state cameras riding on the camera follower.
-nlohmann::json SceneWithPlayer() {
-  std::ifstream file(std::string(CROWDSLIDE_SOURCE_ASSETS) + "/scene.json");
-  nlohmann::json scene = nlohmann::json::parse(file);
-  auto& objects = scene["objects"];
+Json SceneWithPlayer() {
+  Json scene = Json::Read(std::string(CROWDSLIDE_SOURCE_ASSETS) + "/scene.json");
+  const auto objects = scene.Items("/objects");
   auto named = [&](const std::string& name) {
-    return std::find_if(objects.begin(), objects.end(), [&](const auto& o) { return o.value("name", "") == name; });
+    for (size_t i = 0; i < objects.size(); ++i)
+      if (objects[i].TextOr("/name", "") == name) return "/objects/" + std::to_string(i);
+    return std::string();
   };
-  if (named("Player") != objects.end()) return scene;
-  if (!scene.contains("physicsLayers")) scene["physicsLayers"] = "data/PhysicsLayers.json";
-  auto& holders = (*named("ScriptableInitializer"))["components"][0]["_dataHolders"];
-  if (std::find(holders.begin(), holders.end(), "data/SoundHolder.json") == holders.end())
-    holders.push_back("data/SoundHolder.json");
-  for (auto& camera : (*named("CameraSystem"))["children"]) {
-    const std::string name = camera["name"];
-    const std::string view = "Player/CameraFollower/" + name.substr(0, name.size() - 6) + "View";
-    camera["components"][0]["follow"] = view;
-    camera["components"][0]["lookAt"] = view;
-    camera["components"][0]["lookAtOffset"] = {0, 0, 10};
+  if (!named("Player").empty()) return scene;
+  if (!scene.Has("/physicsLayers")) scene.Set("/physicsLayers", Json::Parse(R"("data/PhysicsLayers.json")"));
+  const std::string holders = named("ScriptableInitializer") + "/components/0/_dataHolders";
+  const auto held = scene.Items(holders);
+  const Json sounds = Json::Parse(R"("data/SoundHolder.json")");
+  if (std::find(held.begin(), held.end(), sounds) == held.end()) scene.Set(holders + "/-", sounds);
+  const std::string cameras = named("CameraSystem") + "/children";
+  for (size_t i = 0; i < scene.Size(cameras); ++i) {
+    const std::string camera = cameras + "/" + std::to_string(i);
+    const std::string name = scene.Text(camera + "/name");
+    const Json view = Json::Parse("\"Player/CameraFollower/" + name.substr(0, name.size() - 6) + "View\"");
+    scene.Set(camera + "/components/0/follow", view);
+    scene.Set(camera + "/components/0/lookAt", view);
+    scene.Set(camera + "/components/0/lookAtOffset", Json::Parse("[0, 0, 10]"));
   }
-  objects.push_back({{"template", "templates/Player.json"},
-                     {"name", "Player"},
-                     {"overrides", {{".", {{"Player", {{"_generalVCam", "CameraSystem/StartCamera"}}}}}}}});
+  scene.Set("/objects/-", Json::Parse(R"({"template": "templates/Player.json", "name": "Player",
+                                          "overrides": {".": {"Player": {"_generalVCam": "CameraSystem/StartCamera"}}}})"));
   return scene;
 }
 
@@ -59,7 +62,7 @@ class LevelPlaythrough : public crowd_test::CrowdAssets {
     engine::Screen::Set(540, 960);
     engine::Input::Reset();
     engine::LogCapture log;
-    EXPECT_TRUE(engine::data::LoadSceneFromJson(*scene, SceneWithPlayer(), "scene.json"));
+    EXPECT_TRUE(engine::data::LoadSceneFromText(*scene, SceneWithPlayer().Dump(), "scene.json"));
     Frames(3);
     ExpectNoErrors(log);
   }

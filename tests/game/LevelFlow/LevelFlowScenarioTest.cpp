@@ -6,7 +6,6 @@
 #include <vector>
 
 
-#include <nlohmann/json.hpp>
 
 #include "tests/support/ShippedAssets.h"
 #include "LevelFlowFixture.h"
@@ -19,6 +18,7 @@
 #include "engine/data/Assets.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiRect.h"
+#include "tests/support/Json.h"
 #include "tests/support/PrivateFolder.h"
 
 namespace level_flow_test {
@@ -76,8 +76,8 @@ class LevelFlowScenario : public LevelFlowFixture {
     std::vector<std::string> lines;
     std::ifstream in(data / "analytics.jsonl");
     for (std::string line; std::getline(in, line);) {
-      const auto event = nlohmann::json::parse(line);
-      lines.push_back(event["status"].get<std::string>() + " " + event["progression"].get<std::string>());
+      const auto event = testing_support::Json::Parse(line);
+      lines.push_back(event.Text("/status") + " " + event.Text("/progression"));
     }
     return lines;
   }

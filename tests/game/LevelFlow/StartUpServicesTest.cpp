@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "LevelFlowFixture.h"
 #include "Services/DesktopSocialSdk.h"
 #include "Services/FileAnalyticsClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "tests/support/Json.h"
 #include "tests/support/PrivateFolder.h"
 
 namespace level_flow_test {
@@ -117,15 +117,15 @@ TEST(FileAnalyticsClient, AppendsOneJsonLinePerEventAndNeverThroughALink) {
   client.AddProgressionEvent(Services::ProgressionStatus::Complete, "1");
   client.AddProgressionEvent(Services::ProgressionStatus::Fail, "12");
   std::ifstream in(file);
-  std::vector<nlohmann::json> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  std::vector<testing_support::Json> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(testing_support::Json::Parse(line));
   ASSERT_EQ(lines.size(), 3u);
   const char* expected[][2] = {{"start", "1"}, {"complete", "1"}, {"fail", "12"}};
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(lines[i]["status"], expected[i][0]);
-    EXPECT_EQ(lines[i]["progression"], expected[i][1]);
-    EXPECT_EQ(lines[i]["time"].get<std::string>().size(), 20u);  // 2026-12-23T10:00:00Z
-    EXPECT_EQ(lines[i].size(), 3u);
+    EXPECT_EQ(lines[i].Text("/status"), expected[i][0]);
+    EXPECT_EQ(lines[i].Text("/progression"), expected[i][1]);
+    EXPECT_EQ(lines[i].Text("/time").size(), 20u);  // 2026-12-23T10:00:00Z
+    EXPECT_EQ(lines[i].Size(), 3u);
   }
 
   // A link planted where the file goes is not followed: the file it points to stays as it was.
