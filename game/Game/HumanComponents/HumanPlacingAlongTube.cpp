@@ -40,7 +40,6 @@ void HumanPlacingAlongTube::SetSplineSideMotion(Player::PlayerFollowerSideMotion
 void HumanPlacingAlongTube::SetInitialPosition(engine::vec3 initialPosition) {
   _positionInterpolationSpeed = 0;
   _initialLocalPosition = initialPosition;
-  _hasTrackFraction = false;
   _isMoving = true;
 }
 
@@ -75,12 +74,10 @@ void HumanPlacingAlongTube::TurnAlongTrack(float dt) {
   const engine::track::Track* track = follower.GetTrack();
   if (!track) return;
   engine::Transform& t = GetTransform();
-  // Where this human was a frame ago is the closest hint; a human new to the crowd starts from
-  // the follower it runs around.
-  if (!_hasTrackFraction) _trackFraction = follower.Percent();
-  _trackFraction = track->Project(t.Position(), _trackFraction);
-  _hasTrackFraction = true;
-  const engine::vec3 forward = track->Evaluate(_trackFraction).forward;
+  // The crowd object faces along the track at the follower, so a human's local depth is its
+  // distance along the arc from there: the nearest point of the track without a search.
+  const float depth = t.LocalPosition().z * (t.Parent() ? t.Parent()->LossyScale().z : 1.0f);
+  const engine::vec3 forward = track->Evaluate(track->Travel(follower.Percent(), depth)).forward;
   t.SetRotation(Nlerp(t.Rotation(), engine::math::LookRotation(forward, engine::math::Up), 5 * dt));
 }
 

@@ -44,9 +44,6 @@ class HumanPlacingAlongTube : public engine::Component {
   engine::vec3 _initialLocalPosition{0};
   float _positionInterpolationSpeed = 0;
   bool _isMoving = false;
-  // The fraction the human projected to last frame: the hint for this frame's projection.
-  double _trackFraction = 0;
-  bool _hasTrackFraction = false;
 };
 
 }  // namespace Game::HumanComponents
