@@ -47,6 +47,8 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   void Apply(CountPortal::OperationType operationType, int value);
 
   void Start() override;
+  // Places every human of the crowd in one pass.
+  void Update() override;
 
   static void Reflect(engine::data::TypeBuilder<PlayerCrowdHandler>& b);
 
@@ -56,6 +58,7 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   void MultiplyHumans();
   void DivideHumans();
   void AddHuman();
+  void Enlist(HumanComponents::Human& human);
   void RemoveHuman(HumanComponents::Human& human);
   bool TryLoseLevel();
   void TryHandleObstacle(const HumanComponents::HumanCollisionMembers& collisionMembers);
