@@ -89,7 +89,8 @@ engine::vec3 HumanPlacingAlongTube::PlaceLocally(const CrowdFrame& frame) {
 
 engine::quat HumanPlacingAlongTube::Roll(const CrowdFrame& frame, float lx) const {
   const float roll = MathExtension::Remap(frame.s + lx, -frame.m, frame.m, -_maxZAngle, _maxZAngle);
-  return glm::normalize(engine::math::EulerToQuat({0, 0, roll}));
+  // A roll alone: the Euler rotation with no pitch and no yaw.
+  return glm::normalize(glm::angleAxis(roll * engine::math::Deg2Rad, engine::math::Forward));
 }
 
 engine::quat HumanPlacingAlongTube::TurnAlongTrack(const CrowdFrame& frame, engine::quat rolled, float lz) const {
