@@ -151,10 +151,10 @@ void PhysicsWorld::GatherProxies() {
       continue;
     }
     SphereBatch& batch = batches_[static_cast<size_t>(layer)];
-    const Aabb bounds = Bounds(shape);
-    if (batch.spheres.empty()) batch.bounds = bounds;
-    batch.bounds.min = glm::min(batch.bounds.min, bounds.min);
-    batch.bounds.max = glm::max(batch.bounds.max, bounds.max);
+    const vec3 low = sphere->center - vec3(sphere->radius), high = sphere->center + vec3(sphere->radius);
+    if (batch.spheres.empty()) batch.bounds = {low, high};
+    batch.bounds.min = glm::min(batch.bounds.min, low);
+    batch.bounds.max = glm::max(batch.bounds.max, high);
     batch.spheres.push_back({sphere->center, sphere->radius, c, -1});
   }
 }
