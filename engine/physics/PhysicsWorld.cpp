@@ -88,10 +88,12 @@ void PhysicsWorld::Join(Rigidbody& b) {
   b.world_ = this;
   b.slot_ = bodies_.size();
   bodies_.push_back(&b);
+  bodiesChanged_ = true;
 }
 
 void PhysicsWorld::Leave(Rigidbody& b) {
   RemoveFrom(bodies_, b);
+  bodiesChanged_ = true;
   b.world_ = nullptr;
 }
 
@@ -126,6 +128,9 @@ size_t Slot(const GameObject* object, size_t mask) {
 }  // namespace
 
 void PhysicsWorld::IndexBodies() {
+  // A body stays on its object for life, so the table holds until a body joins or leaves.
+  if (!bodiesChanged_) return;
+  bodiesChanged_ = false;
   size_t size = 16;
   while (size < 2 * bodies_.size()) size *= 2;
   bodyTable_.assign(size, {nullptr, nullptr});

@@ -133,6 +133,7 @@ class PhysicsWorld {
   std::vector<Rigidbody*> bodies_;
   // Reused every step, so a warm world allocates nothing.
   std::vector<std::pair<const GameObject*, const Rigidbody*>> bodyTable_;  // open addressing
+  bool bodiesChanged_ = true;
   std::vector<Proxy> proxies_;
   std::array<bool, LayerMatrix::Count> crowdLayer_{};  // from the matrix, see SphereBatch
   std::array<SphereBatch, LayerMatrix::Count> batches_;

@@ -93,6 +93,14 @@ TEST_F(PhysicsWorldTest, APairNeedsABodyOnEitherSideOrAbove) {
   b.object->GetTransform().SetParent(&parent.GetTransform());
   Frames(1);
   EXPECT_EQ(a.recorder->hits.size(), 1u);
+
+  // Without it again, the pair is not eligible: leaving and coming back enters nothing.
+  parent.GetComponent<Rigidbody>()->SetEnabled(false);
+  b.object->GetTransform().SetPosition({5, 0, 0});
+  Frames(1);
+  b.object->GetTransform().SetPosition({0.5f, 0, 0});
+  Frames(1);
+  EXPECT_EQ(a.recorder->hits.size(), 1u);
 }
 
 TEST_F(PhysicsWorldTest, VolumesOfOneObjectOrOneBodyDoNotMeet) {
