@@ -55,6 +55,7 @@ HumanPlacingAlongTube::CrowdFrame HumanPlacingAlongTube::FrameOf(const Player::P
   frame.m = sideMotion.CurrentMaxSideOffset();
   frame.track = follower.GetTrack();
   frame.percent = follower.Percent();
+  if (frame.track) frame.length = frame.track->Length();
   if (crowd) {
     frame.depthScale = crowd->LossyScale().z;
     frame.toLocal = glm::inverse(crowd->Rotation());
@@ -97,7 +98,10 @@ engine::quat HumanPlacingAlongTube::TurnAlongTrack(const CrowdFrame& frame, engi
   // The crowd object faces along the track at the follower, so a human's local depth is its
   // distance along the arc from there: the nearest point of the track without a search. The
   // turn towards upright along the track is the same in the crowd's space as in the world's.
-  const engine::vec3 forward = frame.track->Evaluate(frame.track->Travel(frame.percent, lz * frame.depthScale)).forward;
+  // The arc travelled from the follower, as Track::Travel takes it; Evaluate clamps the fraction.
+  const double along = frame.length > 0 ? frame.percent + static_cast<double>(lz * frame.depthScale) / frame.length
+                                        : frame.percent;
+  const engine::vec3 forward = frame.track->Evaluate(along).forward;
   return Nlerp(rolled, frame.toLocal * engine::math::LookRotation(forward, engine::math::Up), 5 * frame.dt);
 }
 

@@ -33,6 +33,7 @@ class HumanPlacingAlongTube : public engine::Component {
     float m = 0;     // the half-width
     const engine::track::Track* track = nullptr;
     double percent = 0;      // the follower's fraction
+    float length = 0;        // of the track, in world units
     float depthScale = 1;    // world units along the track per unit of local depth
     engine::quat toLocal{1, 0, 0, 0};  // world rotation into the crowd object's space
   };
