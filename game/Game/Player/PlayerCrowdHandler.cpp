@@ -45,9 +45,10 @@ void PlayerCrowdHandler::Construct(Human& origin) {
   _gameData = &Published(Imported_Assets::Data_Holder::GameData::Default(), "GameData.Default");
   _origin = &origin;
   origin.OnContactEnterCallback.Add(this, &PlayerCrowdHandler::OnCloneTriggerEnter);
-  for (auto& human : _clones)
-    if (human) human->PlacingAlongTube().SetPlacedByCrowd(false);
+  for (auto& placement : placements_)
+    if (placement) placement->SetPlacedByCrowd(false);
   _clones.clear();
+  placements_.clear();
   Enlist(origin);
   UpdateCountText();
 }
@@ -55,6 +56,7 @@ void PlayerCrowdHandler::Construct(Human& origin) {
 void PlayerCrowdHandler::Enlist(Human& human) {
   human.PlacingAlongTube().SetPlacedByCrowd(true);
   _clones.emplace_back(&human);
+  placements_.emplace_back(&human.PlacingAlongTube());
 }
 
 void PlayerCrowdHandler::Update() {
@@ -63,16 +65,16 @@ void PlayerCrowdHandler::Update() {
   const PlayerFollowerSideMotion* sideMotion = nullptr;
   const engine::Transform* parent = nullptr;
   HumanPlacingAlongTube::CrowdFrame frame;
-  for (auto& human : _clones) {
-    if (!human) continue;
-    HumanPlacingAlongTube& placement = human->PlacingAlongTube();
-    if (!placement.Ready()) continue;
+  for (auto& ref : placements_) {
+    HumanPlacingAlongTube* p = ref.Get();
+    if (!p || !p->Ready()) continue;
+    HumanPlacingAlongTube& placement = *p;
     const PlayerFollowerSideMotion& motion = placement.SideMotion();
-    const engine::Transform* p = placement.GetTransform().Parent();
-    if (&motion != sideMotion || p != parent) {
+    const engine::Transform* crowd = placement.GetTransform().Parent();
+    if (&motion != sideMotion || crowd != parent) {
       sideMotion = &motion;
-      parent = p;
-      frame = HumanPlacingAlongTube::FrameOf(motion, p);
+      parent = crowd;
+      frame = HumanPlacingAlongTube::FrameOf(motion, crowd);
     }
     placement.Place(frame);
   }
@@ -165,6 +167,7 @@ void PlayerCrowdHandler::RemoveHuman(Human& human) {
   human.OnContactEnterCallback.Remove(this, &PlayerCrowdHandler::OnCloneTriggerEnter);
   auto it = std::find(_clones.begin(), _clones.end(), &human);
   if (it != _clones.end()) {
+    placements_.erase(placements_.begin() + (it - _clones.begin()));
     _clones.erase(it);
     human.PlacingAlongTube().SetPlacedByCrowd(false);
   }

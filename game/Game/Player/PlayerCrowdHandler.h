@@ -16,6 +16,7 @@ class GameData;
 }
 namespace Game::HumanComponents {
 class Human;
+class HumanPlacingAlongTube;
 }
 namespace Game::LevelFinish {
 class Finish;
@@ -83,6 +84,8 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   const Imported_Assets::Data_Holder::GameData* _gameData = nullptr;
   engine::Ref<HumanComponents::Human> _origin;
   std::vector<engine::Ref<HumanComponents::Human>> _clones;
+  // The tube placement of each human of _clones, at the same index: the frame's pass reads only these.
+  std::vector<engine::Ref<HumanComponents::HumanPlacingAlongTube>> placements_;
   // Empty again once the level of the finish is replaced.
   engine::Ref<LevelFinish::Finish> _finish;
   int _preparedHumansCount = 0;
