@@ -98,10 +98,10 @@ engine::quat HumanPlacingAlongTube::TurnAlongTrack(const CrowdFrame& frame, engi
   // The crowd object faces along the track at the follower, so a human's local depth is its
   // distance along the arc from there: the nearest point of the track without a search. The
   // turn towards upright along the track is the same in the crowd's space as in the world's.
-  // The arc travelled from the follower, as Track::Travel takes it; Evaluate clamps the fraction.
+  // The arc travelled from the follower, as Track::Travel takes it; Forward clamps the fraction.
   const double along = frame.length > 0 ? frame.percent + static_cast<double>(lz * frame.depthScale) / frame.length
                                         : frame.percent;
-  const engine::vec3 forward = frame.track->Evaluate(along).forward;
+  const engine::vec3 forward = frame.track->Forward(along);
   return Nlerp(rolled, frame.toLocal * engine::math::LookRotation(forward, engine::math::Up), 5 * frame.dt);
 }
 
