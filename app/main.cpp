@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Authoring.h"
 #include "app/GameLoop.h"
-#include "app/LevelReport.h"
 #include "app/LogFiles.h"
 #include "app/Options.h"
+#include "app/SceneSetup.h"
+#include "devtools/Authoring.h"
+#include "devtools/LevelReport.h"
 #include "RegisterTypes.h"
 #include "engine/all/RegisterEngineTypes.h"
 #include "engine/core/Log.h"
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     data = pattern;
     checkFolder.emplace(data);
   } else {
-    data = options.dataDir.empty() ? engine::platform::DefaultDataFolder() : fs::path(options.dataDir);
+    data = options.dataDir.empty() ? engine::platform::DefaultDataFolder("crowdslide", "crowdslide") : fs::path(options.dataDir);
     fs::create_directories(data, ec);
     if (!fs::is_directory(data)) {
       std::fprintf(stderr, "crowdslide: cannot create the data folder %s\n", data.c_str());
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
   // Run from the source tree, the sounds synthesised by the build sit in the build's own folder.
   if (fs::equivalent(assets, CROWDSLIDE_SOURCE_ASSETS, ec) && fs::is_directory(CROWDSLIDE_GENERATED_ASSETS))
     engine::data::Assets::AddSearchRoot(CROWDSLIDE_GENERATED_ASSETS);
-  if (!options.author.empty()) return app::RunAuthoringRefresh(assets);
+  if (!options.author.empty()) return devtools::RunAuthoringRefresh(assets);
   engine::Prefs::Open(data);
   if (options.resetProgress) {
     engine::Prefs::DeleteAll();
@@ -126,7 +127,10 @@ int main(int argc, char** argv) {
   Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
 
   try {
-    const int code = options.levelReport.empty() ? app::RunGame(options, data) : app::RunLevelReport(options);
+    const int code = options.levelReport.empty()
+                         ? app::RunGame(options, data)
+                         : devtools::RunLevelReport(options.seeds, options.levelReport,
+                                                    [&](engine::Scene& scene) { return app::SetUpScene(scene, options); });
     engine::Prefs::Close();
     // A run that plays by itself is judged by what it leaves: coins only in memory are lost.
     if (code == 0 && (options.autoplay || options.checkLevels) && engine::Prefs::WriteFailing()) {
@@ -135,7 +139,7 @@ int main(int argc, char** argv) {
     }
     return code;
   } catch (const std::exception& e) {
-    engine::Log::Error(std::string("crowdslide: ") + e.what());
+    app::LogFailure(e);
     engine::Prefs::Close();
     return 1;
   }

@@ -11,7 +11,7 @@ class Collider;
 }
 }  // namespace engine
 
-namespace app {
+namespace devtools {
 
 // Where the bot wants the crowd's sideways offset to be: through the gate of the row ahead that
 // leaves the largest crowd, around a lone gate that would shrink it, and clear of the obstacles
@@ -36,4 +36,4 @@ class AutoplaySteering {
   std::unordered_map<const engine::physics::Collider*, Sweep> sweeps_;
 };
 
-}  // namespace app
+}  // namespace devtools

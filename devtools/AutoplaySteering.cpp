@@ -1,4 +1,4 @@
-#include "app/AutoplaySteering.h"
+#include "devtools/AutoplaySteering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "engine/physics/Shapes.h"
 #include "engine/track/Track.h"
 
-namespace app {
+namespace devtools {
 namespace {
 
 using engine::vec3;
@@ -161,4 +161,4 @@ std::optional<AutoplaySteering::Aim> AutoplaySteering::Choose(engine::Scene& sce
   return Aim{std::clamp(bestCentre - shift, -limit, limit), offset};
 }
 
-}  // namespace app
+}  // namespace devtools
