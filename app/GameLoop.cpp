@@ -12,6 +12,11 @@
 #include "app/SceneSetup.h"
 #include "app/WindowIcon.h"
 #include "Services/DesktopSocialSdk.h"
+#include "devtools/AutoplayBot.h"
+#include "devtools/CountTrace.h"
+#include "devtools/CrowdFill.h"
+#include "devtools/InputRecorder.h"
+#include "devtools/InputReplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
@@ -19,11 +24,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "devtools/AutoplayBot.h"
-#include "devtools/CountTrace.h"
-#include "devtools/CrowdFill.h"
-#include "devtools/InputRecorder.h"
-#include "devtools/InputReplay.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/render/HeadlessSurface.h"
 #include "engine/render/Renderer.h"
@@ -103,14 +103,18 @@ bool GameLoop::Open() {
   }
   if (window_ || headless_) renderer_ = std::make_unique<engine::render::Renderer>();
 
-  // The pointer's files are opened before the scene is loaded, so a bad one ends the run at once;
-  // the drivers act in the order bot, crowd fill, replay, recorder, trace.
-  std::vector<std::unique_ptr<devtools::FrameDriver>> pointer;
+  // Made before the scene is loaded, so that a pointer file that cannot be used ends the run at
+  // once; they act in this order, so the recorder writes the pointer the bot or the replay set.
   try {
-    if (!options_.replay.empty()) pointer.push_back(std::make_unique<devtools::InputReplay>(options_.replay));
+    if (options_.autoplay || options_.checkLevels)
+      drivers_.Add(std::make_unique<devtools::AutoplayBot>(
+          devtools::AutoplayBot::Settings{options_.levels, options_.checkLevels}));
+    if (options_.crowd > 0) drivers_.Add(std::make_unique<devtools::CrowdFill>(options_.crowd));
+    if (!options_.replay.empty()) drivers_.Add(std::make_unique<devtools::InputReplay>(options_.replay));
     if (!options_.record.empty())
-      pointer.push_back(std::make_unique<devtools::InputRecorder>(options_.record, engine::Screen::Width(),
-                                                                  engine::Screen::Height()));
+      drivers_.Add(std::make_unique<devtools::InputRecorder>(options_.record, engine::Screen::Width(),
+                                                             engine::Screen::Height()));
+    if (options_.traceCounts) drivers_.Add(std::make_unique<devtools::CountTrace>());
   } catch (const engine::Error& e) {
     std::fprintf(stderr, "crowdslide: %s\n", e.what());
     return false;
@@ -118,12 +122,6 @@ bool GameLoop::Open() {
   engine::audio::AudioSystem::OpenDefault(options_.headless);
   scene_ = std::make_unique<engine::Scene>();
   if (!SetUpScene(*scene_, options_)) return false;
-  if (options_.autoplay || options_.checkLevels)
-    drivers_.push_back(std::make_unique<devtools::AutoplayBot>(
-        devtools::AutoplayBot::Settings{options_.levels, options_.checkLevels}));
-  if (options_.crowd > 0) drivers_.push_back(std::make_unique<devtools::CrowdFill>(options_.crowd));
-  for (auto& driver : pointer) drivers_.push_back(std::move(driver));
-  if (options_.traceCounts) drivers_.push_back(std::make_unique<devtools::CountTrace>());
   // A screenshot without a frame count is of the first frame.
   frames_ = options_.frames < 0 && !options_.screenshot.empty() ? 1 : options_.frames;
   // The first frame's step is the time from here, not the loading since the window opened.
@@ -139,12 +137,9 @@ bool GameLoop::Step() {
     if (!window_->PumpEvents()) return false;
     dt = std::min(window_->FrameSeconds(), 0.1f);
   }
-  for (auto& driver : drivers_) {
-    driver->BeforeStep(*scene_, frame_);
-    if (driver->Finished()) return false;
-  }
+  if (!drivers_.BeforeStep(*scene_, frame_)) return false;
   scene_->Step(dt);
-  for (auto& driver : drivers_) driver->AfterStep(*scene_, frame_);
+  drivers_.AfterStep(*scene_, frame_);
   const bool last = frames_ >= 0 && frame_ + 1 == frames_;
   const auto [width, height] = PictureSize();
   if (renderer_ && (window_ || options_.printStats || last)) {
@@ -178,7 +173,7 @@ int GameLoop::Finish() {
     renderer_->Render(*scene_, width, height);
     if (!SavePicture(options_.screenshot, width, height)) code_ = 1;
   }
-  for (auto& driver : drivers_) code_ = std::max(code_, driver->ExitCode());
+  code_ = std::max(code_, drivers_.ExitCode());
   if (options_.printStats && renderer_) std::printf("%s\n", renderer_->Totals().ToJson().c_str());
   scene_->Quit();
   scene_.reset();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "devtools/FrameDriver.h"
+#include "devtools/FrameDrivers.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
@@ -48,7 +48,7 @@ class GameLoop {
   std::unique_ptr<engine::render::HeadlessSurface> headless_;
   std::unique_ptr<engine::render::Renderer> renderer_;
   std::unique_ptr<engine::Scene> scene_;
-  std::vector<std::unique_ptr<devtools::FrameDriver>> drivers_;  // in the order they act
+  devtools::FrameDrivers drivers_;
   int frames_ = -1;
   int frame_ = 0;
   int code_ = 0;

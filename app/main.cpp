@@ -1,8 +1,5 @@
 // crowdslide: the command line, the data folder, the window or the headless target, the frame loop.
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -15,9 +12,11 @@
 #include "app/Options.h"
 #include "app/SceneSetup.h"
 #include "devtools/Authoring.h"
+#include "devtools/CheckFolder.h"
 #include "devtools/LevelReport.h"
 #include "RegisterTypes.h"
 #include "engine/all/RegisterEngineTypes.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -43,22 +42,6 @@ fs::path FindAssets(const app::Options& o) {
   if (fs::is_directory(CROWDSLIDE_SOURCE_ASSETS, ec) || exe.empty()) return CROWDSLIDE_SOURCE_ASSETS;
   return installed;  // named in the error, as the folder an installed game looks for
 }
-
-// The check's own data folder, removed however the run ends.
-class RemovedAtExit {
- public:
-  explicit RemovedAtExit(fs::path folder) : folder_(std::move(folder)) {}
-  RemovedAtExit(const RemovedAtExit&) = delete;
-  RemovedAtExit& operator=(const RemovedAtExit&) = delete;
-  ~RemovedAtExit() {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-    if (ec) std::fprintf(stderr, "crowdslide: cannot remove %s: %s\n", folder_.c_str(), ec.message().c_str());
-  }
-
- private:
-  fs::path folder_;
-};
 
 }  // namespace
 
@@ -91,19 +74,15 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   fs::path data;
-  std::optional<RemovedAtExit> checkFolder;
+  std::optional<devtools::CheckFolder> checkFolder;
   if (options.checkLevels || !options.levelReport.empty()) {
-    // Every level from the first, as a new player meets them, without touching the player's own
-    // progress: a folder of this run's own that no one else can have prepared.
     options.headless = true;
-    std::string pattern = (fs::temp_directory_path(ec) / "crowdslide-check-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      std::fprintf(stderr, "crowdslide: cannot make a folder for the check (%s): %s\n", pattern.c_str(),
-                   std::strerror(errno));
+    try {
+      data = checkFolder.emplace().Path();
+    } catch (const engine::Error& e) {
+      std::fprintf(stderr, "crowdslide: %s\n", e.what());
       return 1;
     }
-    data = pattern;
-    checkFolder.emplace(data);
   } else {
     data = options.dataDir.empty() ? engine::platform::DefaultDataFolder("crowdslide", "crowdslide") : fs::path(options.dataDir);
     fs::create_directories(data, ec);
