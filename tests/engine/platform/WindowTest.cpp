@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/Errors.h"
 #include "engine/platform/Window.h"
 #include "tests/support/Spawn.h"
 
@@ -81,6 +82,16 @@ TEST(Window, TheDrawableSizeIsTheWindowsOwnWhenFullscreenIsNotGranted) {
   }
   unsetenv("SDL_VIDEODRIVER");
   unsetenv("DISPLAY");
+}
+
+// The app names its keys; a name the platform does not know is refused before any window opens.
+TEST(Window, AKeyOfNoKnownNameIsRefused) {
+  try {
+    engine::platform::Window window({"test", 200, 300, false, {{"F11", false, [] {}}, {"Sprocket", true, [] {}}}});
+    ADD_FAILURE() << "a binding of an unknown key was taken";
+  } catch (const engine::Error& e) {
+    EXPECT_EQ(std::string(e.what()), "no key is named \"Sprocket\"");
+  }
 }
 
 }  // namespace
