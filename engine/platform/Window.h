@@ -9,14 +9,14 @@
 
 namespace engine::platform {
 
-// The game's window: SDL2 with an OpenGL ES 3.0 context, resizable and high-DPI aware; in the
+// A game's window: SDL2 with an OpenGL ES 3.0 context, resizable and high-DPI aware; in the
 // browser the page's canvas. Pumping its events feeds engine::Input and engine::Screen, and runs
 // the actions bound to the keys pressed.
 class Window {
  public:
   struct KeyBinding {
-    // The key's name as SDL gives it on the desktop ("F11", "Return", "M") and as the browser's
-    // key events give it there ("F11", "F"); letters match in either case.
+    // The key's name as SDL names it on the desktop ("Escape", "Return", "A") and as the
+    // browser's key events name it there ("Escape", "Enter", "a"); letters match in either case.
     std::string key;
     // Only with Alt held. Without it the other modifiers do not matter on the desktop; in the
     // browser a key held with Ctrl, Alt or Meta is always left to the browser.
@@ -31,7 +31,8 @@ class Window {
     std::vector<KeyBinding> keys;
   };
 
-  // Opens the window; throws engine::Error with SDL's reason when no display is available.
+  // Opens the window; throws engine::Error with SDL's reason when no display is available, or
+  // naming a binding's key when no key has that name.
   explicit Window(const Settings& settings);
   ~Window();
   Window(const Window&) = delete;
