@@ -38,6 +38,7 @@ class GameLoop {
 
  private:
   bool Open();
+  // The keys of the game in this build, bound to what they do.
   std::vector<engine::platform::Window::KeyBinding> Keys();
   bool SavePicture(const std::string& path, int width, int height);
   std::pair<int, int> PictureSize() const;

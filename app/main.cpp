@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   } else {
-    data = options.dataDir.empty() ? engine::platform::DefaultDataFolder("crowdslide", "crowdslide") : fs::path(options.dataDir);
+    data = options.dataDir.empty() ? engine::platform::DefaultDataFolder("crowdslide", "crowdslide")
+                                   : fs::path(options.dataDir);
     fs::create_directories(data, ec);
     if (!fs::is_directory(data)) {
       std::fprintf(stderr, "crowdslide: cannot create the data folder %s\n", data.c_str());
@@ -106,10 +107,9 @@ int main(int argc, char** argv) {
   Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
 
   try {
-    const int code = options.levelReport.empty()
-                         ? app::RunGame(options, data)
-                         : devtools::RunLevelReport(options.seeds, options.levelReport,
-                                                    [&](engine::Scene& scene) { return app::SetUpScene(scene, options); });
+    auto setUp = [&](engine::Scene& scene) { return app::SetUpScene(scene, options); };
+    const int code = options.levelReport.empty() ? app::RunGame(options, data)
+                                                 : devtools::RunLevelReport(options.seeds, options.levelReport, setUp);
     engine::Prefs::Close();
     // A run that plays by itself is judged by what it leaves: coins only in memory are lost.
     if (code == 0 && (options.autoplay || options.checkLevels) && engine::Prefs::WriteFailing()) {

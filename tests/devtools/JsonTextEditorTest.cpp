@@ -31,8 +31,10 @@ TEST(JsonTextEditor, AChangeRewritesOnlyTheValueItSets) {
       {"missing objects on the way, on one line", Level, {"b", "f", "g"}, true,
        "{\n  \"a\": 1,\n  \"b\": {\"c\": [1, 2], \"d\": \"x\", \"f\": {\"g\": true}}\n}\n"},
       {"into an empty object", "{}", {"a"}, 1, "{\"a\": 1}"},
-      {"a whole number without its fraction", Level, {"a"}, 2.0, "{\n  \"a\": 2,\n  \"b\": {\"c\": [1, 2], \"d\": \"x\"}\n}\n"},
-      {"a long value over several lines", "{\n  \"a\": 1\n}", {"a"}, json{{"first", std::string(50, 'x')}, {"second", std::string(50, 'y')}},
+      {"a whole number without its fraction", Level, {"a"}, 2.0,
+       "{\n  \"a\": 2,\n  \"b\": {\"c\": [1, 2], \"d\": \"x\"}\n}\n"},
+      {"a long value over several lines", "{\n  \"a\": 1\n}", {"a"},
+       json{{"first", std::string(50, 'x')}, {"second", std::string(50, 'y')}},
        "{\n  \"a\": {\n    \"first\": \"" + std::string(50, 'x') + "\",\n    \"second\": \"" + std::string(50, 'y') +
            "\"\n  }\n}"},
   };
