@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +80,54 @@ TEST(Window, TheDrawableSizeIsTheWindowsOwnWhenFullscreenIsNotGranted) {
     RunFrames(window, 10);
     EXPECT_EQ(window.DrawableWidth(), 200);
     EXPECT_EQ(window.DrawableHeight(), 300);
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+}
+
+// A key runs the action bound to it once per press: with Alt when its binding asks for Alt, with
+// any modifiers otherwise, and not again while the key repeats.
+TEST(Window, AKeyPressRunsItsBindingsAction) {
+  PrivateXServer server;
+  if (server.display.empty()) GTEST_SKIP() << "no Xvfb to open a window on";
+  setenv("DISPLAY", server.display.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler systemLibraries;
+#endif
+    std::vector<std::string> ran;
+    auto run = [&ran](std::string what) { return [&ran, what] { ran.push_back(what); }; };
+    engine::platform::Window window({"test", 200, 300, false,
+                                     {{"F11", false, run("F11")}, {"Return", true, run("Alt+Return")},
+                                      {"M", false, run("M")}}});
+    struct Case {
+      SDL_Keycode key;
+      Uint16 modifiers;
+      Uint8 repeat;
+      std::vector<std::string> ran;
+    };
+    const Case cases[] = {
+        {SDLK_F11, KMOD_NONE, 0, {"F11"}},
+        {SDLK_F11, KMOD_LCTRL, 0, {"F11"}},
+        {SDLK_F11, KMOD_NONE, 1, {}},
+        {SDLK_RETURN, KMOD_NONE, 0, {}},
+        {SDLK_RETURN, KMOD_RALT, 0, {"Alt+Return"}},
+        {SDLK_m, KMOD_LSHIFT, 0, {"M"}},
+        {SDLK_F12, KMOD_NONE, 0, {}},
+    };
+    for (const Case& c : cases) {
+      ran.clear();
+      SDL_Event event{};
+      event.type = SDL_KEYDOWN;
+      event.key.keysym.sym = c.key;
+      event.key.keysym.mod = c.modifiers;
+      event.key.repeat = c.repeat;
+      ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+      window.PumpEvents();
+      EXPECT_EQ(ran, c.ran) << SDL_GetKeyName(c.key) << " with modifiers " << c.modifiers << ", repeat "
+                            << int(c.repeat);
+    }
   }
   unsetenv("SDL_VIDEODRIVER");
   unsetenv("DISPLAY");
