@@ -11,10 +11,6 @@
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 
-namespace engine {
-class Scene;
-}
-
 namespace devtools {
 
 // Plays in place of the player through the same pointer input a finger gives: taps the start
