@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Errors.h"
