@@ -15,12 +15,15 @@ class Material;
 // their colours, scenery fading out), so the shared material is never changed. Renderers of
 // the same mesh and material are drawn together in one instanced draw.
 //
-// A Human mesh is posed from the Animator on its object or the nearest one above it. A
-// TrackTube is the half-pipe of `track`, or of the Track on this object when none is set, and
-// is drawn at that track's placement.
+// A shape made along a track (see MeshShapes) follows `track`, or the Track on this object when
+// none is set, and is drawn at that track's placement.
 class MeshRenderer : public Component {
  public:
   static void Reflect(data::TypeBuilder<MeshRenderer>& b);
+
+  // Says in the log when its shape or its material's vertex shader names nothing known: such a
+  // renderer draws nothing, or draws its mesh unmoved.
+  void Awake() override;
 
   const MeshDescription& Mesh() const { return _mesh; }
   void SetMesh(const MeshDescription& mesh) { _mesh = mesh; }
@@ -40,7 +43,7 @@ class MeshRenderer : public Component {
   void SetCastShadow(bool cast) { _castShadow = cast; }
 
   void SetTrack(track::Track* track) { _track = track; }
-  // The track a TrackTube follows; null when there is none.
+  // The track a shape made along a track follows; null when there is none.
   track::Track* TubeTrack() const;
 
  private:
