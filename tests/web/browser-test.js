@@ -290,6 +290,47 @@ test('without WebGL 2 the page says why in words and in the console', async ({br
   await context.close();
 });
 
+// The page's keys are the game's: F or F11 toggles fullscreen and M mutes, which the speaker in
+// the top-left corner shows; F12 and keys held with Ctrl stay the browser's.
+test('F or F11 toggles fullscreen and M mutes; F12 and Ctrl keys stay the browser\'s', async ({browser, url}) => {
+  const context = await browser.createBrowserContext();
+  const page = await Page.open(context, url + '?args=' + encodeURIComponent('--seed 1'),
+                               {width: Screen.width, height: Screen.height, deviceScaleFactor: 1});
+  await page.page.evaluate(() => {
+    window.keysTaken = [];
+    window.addEventListener('keydown', (e) => window.keysTaken.push(e.defaultPrevented ? e.key : '-'));
+  });
+  const speaker = async () => {
+    await page.nextFrame();
+    await page.nextFrame();
+    const image = await page.picture(), values = [];
+    for (let y = 76; y < 138; ++y)
+      for (let x = 20; x < 82; ++x) values.push(...image.rgba.slice((y * image.width + x) * 4, (y * image.width + x) * 4 + 3));
+    return values;
+  };
+  const apart = (a, b) => a.reduce((sum, v, i) => sum + Math.abs(v - b[i]), 0) / a.length;
+  const fullscreen = () => page.page.evaluate(() => !!document.fullscreenElement);
+  const sound = await speaker();
+  await page.page.keyboard.press('m');
+  const muted = await speaker();
+  await page.page.keyboard.press('M');
+  const again = await speaker();
+  if (!(apart(sound, muted) > 4 * apart(sound, again) && apart(sound, muted) > 1))
+    throw new Error(`the speaker did not change with M: ${apart(sound, muted)} apart muted, ${apart(sound, again)} back`);
+  await page.page.keyboard.press('f');
+  await until('fullscreen after F', fullscreen, 10);
+  await page.page.keyboard.press('F11');
+  await until('a window again after F11', async () => !(await fullscreen()), 10);
+  await page.page.keyboard.press('F12');
+  await page.page.keyboard.down('Control');
+  await page.page.keyboard.press('m');
+  await page.page.keyboard.up('Control');
+  const taken = await page.page.evaluate(() => window.keysTaken);
+  if (taken.join(' ') !== 'm M f F11 - - -') throw new Error('the keys the game took: ' + taken.join(' '));
+  page.expectNoErrors();
+  await context.close();
+});
+
 // One renderer on two GL stacks: the first frame in the browser against the desktop's headless
 // picture of the same frame, at the same size and seed.
 test('the start screen in the browser matches the desktop picture of the same frame', async ({browser, url, o, work}) => {

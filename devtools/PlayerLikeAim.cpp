@@ -1,6 +1,6 @@
-#include "app/PlayerLikeAim.h"
+#include "devtools/PlayerLikeAim.h"
 
-namespace app {
+namespace devtools {
 
 void PlayerLikeAim::Reset() {
   seen_.clear();
@@ -35,4 +35,4 @@ bool PlayerLikeAim::Lifted(float now) {
   return false;
 }
 
-}  // namespace app
+}  // namespace devtools

@@ -1,7 +1,9 @@
-#include "app/AutoplaySteering.h"
+#include "devtools/AutoplaySteering.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Game/CountPortal/CountModifierPortal.h"
@@ -14,7 +16,7 @@
 #include "engine/physics/Shapes.h"
 #include "engine/track/Track.h"
 
-namespace app {
+namespace devtools {
 namespace {
 
 using engine::vec3;
@@ -39,11 +41,17 @@ int Apply(Game::CountPortal::OperationType op, int value, int count) {
   return static_cast<int>(std::clamp<long long>(r, 0, 1'000'000));
 }
 
-// The crowd's place on its track, and the track's frame there.
-struct TrackView {
+// The crowd's place on its track, the track's frame there, and how the crowd stands around its
+// follower.
+struct CrowdView {
   const engine::track::Track* track = nullptr;
   double here = 0;
   float length = 1;
+  float offset = 0;  // the follower's sideways offset now
+  float limit = 0;   // and the largest it may take
+  int count = 1;
+  float shift = 0;  // the middle of the humans, sideways from the follower
+  float half = 0;   // half the crowd's width, with a human's reach
 
   // Distance ahead along the track and sideways offset of a world point.
   std::pair<float, float> Locate(vec3 point) const {
@@ -60,24 +68,22 @@ struct Span {
 
 float Overlap(float a0, float a1, const Span& s) { return std::max(0.0f, std::min(a1, s.to) - std::max(a0, s.from)); }
 
-}  // namespace
-
-std::optional<AutoplaySteering::Aim> AutoplaySteering::Choose(engine::Scene& scene) {
+std::optional<CrowdView> SeeCrowd(engine::Scene& scene) {
   const auto sides = scene.FindObjectsOfType<Game::Player::PlayerFollowerSideMotion>();
   const auto handlers = scene.FindObjectsOfType<Game::Player::PlayerCrowdHandler>();
   if (sides.empty() || handlers.empty()) return std::nullopt;
   const Game::Player::PlayerFollowerSideMotion& side = *sides.front();
-  TrackView view;
+  CrowdView view;
   view.track = side.TrackFollower().GetTrack();
   if (!view.track) return std::nullopt;
   view.here = side.TrackFollower().Percent();
   view.length = std::max(view.track->Length(), 1.0f);
-  const float offset = side.CurrentSideOffset();
-  const float limit = side.CurrentMaxSideOffset();
+  view.offset = side.CurrentSideOffset();
+  view.limit = side.CurrentMaxSideOffset();
 
   // The humans stand around their follower, not on it: the rings drift with every re-formation.
   const Game::Player::PlayerCrowdHandler& crowd = *handlers.front();
-  const int count = std::max(1, crowd.Count());
+  view.count = std::max(1, crowd.Count());
   float lo = 0, hi = 0;
   bool any = false;
   for (const auto& human : crowd.Clones()) {
@@ -87,11 +93,15 @@ std::optional<AutoplaySteering::Aim> AutoplaySteering::Choose(engine::Scene& sce
     hi = any ? std::max(hi, x) : x;
     any = true;
   }
-  const float shift = (lo + hi) * 0.5f;
-  const float half = (hi - lo) * 0.5f + HumanReach;
+  view.shift = (lo + hi) * 0.5f;
+  view.half = (hi - lo) * 0.5f + HumanReach;
+  return view;
+}
 
-  // The best gate of the nearest row sets where the crowd's centre wants to be; a gate that
-  // would shrink the crowd is a stretch to keep out of, unless its row offers nothing better.
+// Where the best gate of the nearest row wants the crowd's centre (0 when no gate is ahead);
+// a gate that would shrink the crowd becomes a stretch to keep out of, unless its row offers
+// nothing better.
+float GateTarget(engine::Scene& scene, const CrowdView& view, std::vector<Span>& spans) {
   struct Gate {
     float distance, x;
     int result;
@@ -101,27 +111,46 @@ std::optional<AutoplaySteering::Aim> AutoplaySteering::Choose(engine::Scene& sce
     const auto* volume = portal->GetGameObject().GetComponent<engine::physics::Collider>();
     if (!volume || !volume->Enabled()) continue;
     const auto [distance, x] = view.Locate(portal->GetTransform().Position());
-    if (distance > -half && distance < GateAhead)
-      gates.push_back({distance, x, Apply(portal->OperationType, portal->Value, count)});
+    if (distance > -view.half && distance < GateAhead)
+      gates.push_back({distance, x, Apply(portal->OperationType, portal->Value, view.count)});
   }
-  std::vector<Span> spans;
-  float want = 0;
-  if (!gates.empty()) {
-    const float nearest =
-        std::min_element(gates.begin(), gates.end(), [](auto& a, auto& b) { return a.distance < b.distance; })->distance;
-    const Gate* best = nullptr;
-    int inRow = 0;
-    for (const Gate& g : gates)
-      if (g.distance < nearest + RowDepth) {
-        ++inRow;
-        if (!best || g.result > best->result) best = &g;
-      }
-    if (best->result >= count || inRow > 1) want = best->x;
-    for (const Gate& g : gates)
-      if (g.distance < nearest + RowDepth && g.result < count && (&g != best || inRow == 1))
-        spans.push_back({g.x - 1.5f, g.x + 1.5f, 5});
-  }
+  if (gates.empty()) return 0;
+  const float nearest =
+      std::min_element(gates.begin(), gates.end(), [](auto& a, auto& b) { return a.distance < b.distance; })->distance;
+  const Gate* best = nullptr;
+  int inRow = 0;
+  for (const Gate& g : gates)
+    if (g.distance < nearest + RowDepth) {
+      ++inRow;
+      if (!best || g.result > best->result) best = &g;
+    }
+  for (const Gate& g : gates)
+    if (g.distance < nearest + RowDepth && g.result < view.count && (&g != best || inRow == 1))
+      spans.push_back({g.x - 1.5f, g.x + 1.5f, 5});
+  return best->result >= view.count || inRow > 1 ? best->x : 0;
+}
 
+// The place for the crowd's centre that costs least: overlap with what is in the way first,
+// then the distance from where the gates want it.
+float CheapestCentre(const CrowdView& view, const std::vector<Span>& spans, float want) {
+  float bestCentre = view.shift + std::clamp(want - view.shift, -view.limit, view.limit);
+  float bestCost = 1e30f;
+  for (float s = -view.limit; s <= view.limit + 1e-4f; s += PlaceStep) {
+    const float c = s + view.shift;
+    float cost = std::abs(c - want);
+    for (const Span& span : spans) cost += span.weight * Overlap(c - view.half, c + view.half, span);
+    if (cost < bestCost - 1e-4f) {
+      bestCost = cost;
+      bestCentre = c;
+    }
+  }
+  return bestCentre;
+}
+
+// The obstacles close ahead as stretches to keep out of, the nearer the more. Moving ones are
+// watched from further ahead, and block the whole stretch they have been seen to sweep.
+void AvoidObstacles(engine::Scene& scene, const CrowdView& view, AutoplaySteering::Sweeps& sweeps,
+                    std::vector<Span>& spans) {
   std::vector<engine::physics::Collider*> volumes;
   for (auto* obstacle : scene.FindObjectsOfType<Game::Obstacles::Obstacle>()) {
     volumes.clear();
@@ -132,11 +161,11 @@ std::optional<AutoplaySteering::Aim> AutoplaySteering::Choose(engine::Scene& sce
       const vec3 centre = (box.min + box.max) * 0.5f;
       const vec3 extent = (box.max - box.min) * 0.5f;
       const auto [distance, x] = view.Locate(centre);
-      if (distance < -half - 1 || distance > SweepRange) continue;
+      if (distance < -view.half - 1 || distance > SweepRange) continue;
       const vec3 right = view.track->Evaluate(view.track->Project(centre, view.here)).right;
       const float width = std::abs(extent.x * right.x) + std::abs(extent.y * right.y) + std::abs(extent.z * right.z);
-      auto [it, fresh] = sweeps_.try_emplace(volume, Sweep{x - width, x + width, centre});
-      Sweep& sweep = it->second;
+      auto [it, fresh] = sweeps.try_emplace(volume, AutoplaySteering::Sweep{x - width, x + width, centre});
+      AutoplaySteering::Sweep& sweep = it->second;
       if (!fresh && glm::distance(sweep.lastCentre, centre) > 1e-4f) sweep.moving = true;
       sweep.lastCentre = centre;
       sweep.from = sweep.moving ? std::min(sweep.from, x - width) : x - width;
@@ -144,21 +173,18 @@ std::optional<AutoplaySteering::Aim> AutoplaySteering::Choose(engine::Scene& sce
       if (distance < ObstacleAhead) spans.push_back({sweep.from, sweep.to, 10 + ObstacleAhead - distance});
     }
   }
-
-  // The place for the crowd's centre that costs least: overlap with what is in the way first,
-  // then the distance from where the gates want it.
-  float bestCentre = shift + std::clamp(want - shift, -limit, limit);
-  float bestCost = 1e30f;
-  for (float s = -limit; s <= limit + 1e-4f; s += PlaceStep) {
-    const float c = s + shift;
-    float cost = std::abs(c - want);
-    for (const Span& span : spans) cost += span.weight * Overlap(c - half, c + half, span);
-    if (cost < bestCost - 1e-4f) {
-      bestCost = cost;
-      bestCentre = c;
-    }
-  }
-  return Aim{std::clamp(bestCentre - shift, -limit, limit), offset};
 }
 
-}  // namespace app
+}  // namespace
+
+std::optional<AutoplaySteering::Aim> AutoplaySteering::Choose(engine::Scene& scene) {
+  const std::optional<CrowdView> view = SeeCrowd(scene);
+  if (!view) return std::nullopt;
+  std::vector<Span> spans;
+  const float want = GateTarget(scene, *view, spans);
+  AvoidObstacles(scene, *view, sweeps_, spans);
+  const float centre = CheapestCentre(*view, spans, want);
+  return Aim{std::clamp(centre - view->shift, -view->limit, view->limit), view->offset};
+}
+
+}  // namespace devtools

@@ -1,11 +1,10 @@
 #include <emscripten.h>
 
 #include <exception>
-#include <string>
+#include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/FrameDriver.h"
+#include "engine/platform/FrameLoop.h"
 
 namespace engine::platform {
 namespace {
@@ -14,9 +13,14 @@ namespace {
 EM_JS(void, PageStopped, (const char* why), { if (Module.stopped) Module.stopped(UTF8ToString(why)); });
 EM_JS(void, PageFrameDone, (double clock), { if (Module.frameDone) Module.frameDone(clock); });
 
-std::function<bool()>& Step() {
-  static std::function<bool()> step;
-  return step;
+struct Frames {
+  std::function<bool()> step;
+  std::function<void(const std::exception&)> failed;
+};
+
+Frames& Running() {
+  static Frames frames;
+  return frames;
 }
 
 void Stop(const char* why) {
@@ -28,9 +32,9 @@ void Stop(const char* why) {
 void Frame() {
   bool more = false;
   try {
-    more = Step()();
+    more = Running().step();
   } catch (const std::exception& e) {
-    Log::Error(std::string("crowdslide: ") + e.what());
+    Running().failed(e);
     Stop(e.what());
     return;
   }
@@ -42,8 +46,8 @@ void Frame() {
 
 }  // namespace
 
-void RunFrames(std::function<bool()> step) {
-  Step() = std::move(step);
+void RunFrames(std::function<bool()> step, std::function<void(const std::exception&)> failed) {
+  Running() = {std::move(step), std::move(failed)};
   // Called from the browser's animation frames; the stack of this call is given up, not returned.
   emscripten_set_main_loop(&Frame, 0, 1);
 }

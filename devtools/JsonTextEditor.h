@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace app {
+namespace devtools {
 
 // Changes values in the text of a JSON file without rewriting the rest of it, so an authored
 // file keeps its layout and a tool's change reads as a small diff. New values are written with
@@ -33,4 +33,4 @@ class JsonTextEditor {
 // The value as one line: `{"a": 1, "b": [0, 1]}`.
 std::string CompactJson(const nlohmann::json& value);
 
-}  // namespace app
+}  // namespace devtools

@@ -1,4 +1,4 @@
-#include "app/CrowdFill.h"
+#include "devtools/CrowdFill.h"
 
 #include "Game/CountPortal/CountModifierPortal.h"
 #include "Game/Player/PlayerCrowdHandler.h"
@@ -6,9 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/track/TrackFollower.h"
 
-namespace app {
+namespace devtools {
 
-void CrowdFill::BeforeStep(engine::Scene& scene) {
+void CrowdFill::BeforeStep(engine::Scene& scene, int) {
   if (done_) return;
   engine::GameObject* object = scene.Find("Player/Crowd");
   auto* crowd = object ? object->GetComponent<Game::Player::PlayerCrowdHandler>() : nullptr;
@@ -18,4 +18,4 @@ void CrowdFill::BeforeStep(engine::Scene& scene) {
   if (crowd->Count() < count_) crowd->Apply(Game::CountPortal::OperationType::Add, count_ - crowd->Count());
 }
 
-}  // namespace app
+}  // namespace devtools

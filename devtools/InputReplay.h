@@ -2,20 +2,20 @@
 #include <filesystem>
 #include <vector>
 
+#include "devtools/FrameDriver.h"
 #include "engine/math/Math.h"
 
-namespace app {
+namespace devtools {
 
 // Plays a file written by InputRecorder in place of the mouse: before each step it sets the
 // pointer exactly as the recorded frame saw it, whatever the mouse did. Positions are scaled
 // when the screen is not the recorded size.
-class InputReplay {
+class InputReplay : public FrameDriver {
  public:
   // Reads and checks the whole file; throws engine::Error "FILE:LINE: what is wrong".
   explicit InputReplay(const std::filesystem::path& file);
 
-  // Call after the frame's input began and the window's events were read, before the step.
-  void BeforeStep(int frame);
+  void BeforeStep(engine::Scene& scene, int frame) override;
 
  private:
   enum class Kind { Down, Held, Up };
@@ -34,4 +34,4 @@ class InputReplay {
   engine::vec2 last_{0};
 };
 
-}  // namespace app
+}  // namespace devtools

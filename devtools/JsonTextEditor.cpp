@@ -1,11 +1,11 @@
-#include "app/JsonTextEditor.h"
+#include "devtools/JsonTextEditor.h"
 
 #include <cmath>
 #include <string_view>
 
 #include "engine/core/Errors.h"
 
-namespace app {
+namespace devtools {
 namespace {
 
 using nlohmann::json;
@@ -173,4 +173,4 @@ void JsonTextEditor::Set(const std::vector<std::string>& path, const json& value
   changed_ = true;
 }
 
-}  // namespace app
+}  // namespace devtools

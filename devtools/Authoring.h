@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-namespace app {
+namespace devtools {
 
 // `crowdslide --author refresh`: builds every level of the level list, runs the authoring aids
 // (each portal's label refresh, each finish stair's step layout) and writes the values they
@@ -9,4 +9,4 @@ namespace app {
 // code: 1 when a level cannot be built or a file cannot be written.
 int RunAuthoringRefresh(const std::filesystem::path& assets);
 
-}  // namespace app
+}  // namespace devtools

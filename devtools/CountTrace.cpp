@@ -1,11 +1,11 @@
-#include "app/CountTrace.h"
+#include "devtools/CountTrace.h"
 
 #include <cstdio>
 
 #include "Game/Player/PlayerCrowdHandler.h"
 #include "engine/core/Scene.h"
 
-namespace app {
+namespace devtools {
 
 void CountTrace::AfterStep(engine::Scene& scene, int frame) {
   const auto handlers = scene.FindObjectsOfType<Game::Player::PlayerCrowdHandler>();
@@ -17,4 +17,4 @@ void CountTrace::AfterStep(engine::Scene& scene, int frame) {
   std::fflush(stdout);
 }
 
-}  // namespace app
+}  // namespace devtools

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace devtools {
 
 // The figures of a long autoplay run that show whether the game leaks or fails over time: wins
 // and losses, error lines, the resident memory every 50 levels, the largest crowd and the
@@ -25,4 +25,4 @@ class SoakSummary {
   std::vector<double> rss_;
 };
 
-}  // namespace app
+}  // namespace devtools

@@ -1,4 +1,4 @@
-#include "app/SoakSummary.h"
+#include "devtools/SoakSummary.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-namespace app {
+namespace devtools {
 
 void SoakSummary::LevelEnded(bool won, int poolHumans) {
   ++levels_;
@@ -35,4 +35,4 @@ double SoakSummary::ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-}  // namespace app
+}  // namespace devtools

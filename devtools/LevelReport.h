@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
-namespace app {
+namespace engine {
+class Scene;
+}
 
-struct Options;
+namespace devtools {
 
 // What the player-mode bot made of one level over many seeds.
 struct LevelRuns {
@@ -34,9 +37,12 @@ constexpr int CountBins = 40;
 // contained: inline SVG and CSS only.
 std::string LevelReportHtml(const std::vector<LevelRuns>& levels);
 
-// Plays every level of the list `seeds` times with the player-mode bot, prints one JSON line
-// per level, shows its progress on one updating line of stderr and writes the page into
-// options.levelReport. Returns the exit status.
-int RunLevelReport(const Options& options);
+// Fills a new scene as the game does; false (after logging) when it cannot.
+using SceneSetUp = std::function<bool(engine::Scene&)>;
 
-}  // namespace app
+// Plays every level of the list `seeds` times with the player-mode bot, each run in a new scene
+// that `setUp` fills, prints one JSON line per level, shows its progress on one updating line of
+// stderr and writes the page into the file `page`. Returns the exit status.
+int RunLevelReport(int seeds, const std::string& page, const SceneSetUp& setUp);
+
+}  // namespace devtools

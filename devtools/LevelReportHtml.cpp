@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/LevelReport.h"
+#include "devtools/LevelReport.h"
 
-namespace app {
+namespace devtools {
 namespace {
 
 std::string Num(double v) {
@@ -170,4 +170,4 @@ std::string LevelReportHtml(const std::vector<LevelRuns>& levels) {
   return html.str();
 }
 
-}  // namespace app
+}  // namespace devtools

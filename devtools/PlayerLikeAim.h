@@ -3,7 +3,7 @@
 #include <deque>
 #include <random>
 
-namespace app {
+namespace devtools {
 
 // Turns the bot's perfect aim into a person's: the aim it acts on is the one it saw a reaction
 // time ago, it misses by a little that changes now and then, and the finger comes off the
@@ -38,4 +38,4 @@ class PlayerLikeAim {
   float liftedUntil_ = -1, lastLiftCheck_ = -1;
 };
 
-}  // namespace app
+}  // namespace devtools

@@ -1,4 +1,4 @@
-#include "app/LevelReport.h"
+#include "devtools/LevelReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,7 @@
 #include "Game/Player/PlayerCrowdHandler.h"
 #include "LevelManager.h"
 #include "UI/FinishCoinsCounter.h"
-#include "app/AutoplayBot.h"
-#include "app/Options.h"
-#include "app/SceneSetup.h"
+#include "devtools/AutoplayBot.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -24,7 +22,7 @@
 #include "engine/track/Track.h"
 #include "engine/track/TrackFollower.h"
 
-namespace app {
+namespace devtools {
 namespace {
 
 constexpr int MaxFramesPerRun = 60 * 240;  // four minutes of game time: a run that long is stuck
@@ -81,7 +79,7 @@ struct RunResult {
   std::vector<int> counts;
 };
 
-RunResult PlayOnce(const Options& options, int index, std::uint64_t seed, LevelRuns* readLevelInto) {
+RunResult PlayOnce(const SceneSetUp& setUp, int index, std::uint64_t seed, LevelRuns* readLevelInto) {
   engine::Prefs::DeleteAll();
   engine::Prefs::SetInt(LevelManager::PREFS_KEY_LEVEL_ID, index);
   engine::Prefs::SetInt(LevelManager::PREFS_KEY_LAST_INDEX, index);
@@ -92,12 +90,12 @@ RunResult PlayOnce(const Options& options, int index, std::uint64_t seed, LevelR
   RunResult result;
   result.counts.assign(CountBins, -1);
   auto scene = std::make_unique<engine::Scene>();
-  if (!SetUpScene(*scene, options)) return result;
+  if (!setUp(*scene)) return result;
   AutoplayBot bot({.levels = 1, .checkLevels = false, .playerSeed = seed, .printLines = false});
   bool levelRead = false;
   for (int frame = 0; frame < MaxFramesPerRun && !bot.Finished(); ++frame) {
     engine::Input::BeginFrame();
-    bot.BeforeStep(*scene);
+    bot.BeforeStep(*scene, frame);
     if (bot.Finished()) break;
     scene->Step(1.0f / 60.0f);
     auto* crowd = scene->FindObjectOfType<Game::Player::PlayerCrowdHandler>();
@@ -133,22 +131,22 @@ std::string LevelRuns::JsonLine() const {
          ",\"median_reward\":" + std::to_string(Median(rewards)) + "}";
 }
 
-int RunLevelReport(const Options& options) {
+int RunLevelReport(int seeds, const std::string& page, const SceneSetUp& setUp) {
   std::vector<LevelRuns> levels;
   int count = 0;
   {
     auto probe = std::make_unique<engine::Scene>();
-    if (!SetUpScene(*probe, options)) return 1;
+    if (!setUp(*probe)) return 1;
     if (LevelManager* manager = LevelManager::Default()) count = static_cast<int>(manager->Levels.size());
     probe->Quit();
   }
   for (int index = 0; index < count; ++index) {
     LevelRuns runs;
     runs.level = index + 1;
-    for (int s = 1; s <= options.seeds; ++s) {
-      std::fprintf(stderr, "\rlevel %d of %d, seed %d of %d   ", index + 1, count, s, options.seeds);
+    for (int s = 1; s <= seeds; ++s) {
+      std::fprintf(stderr, "\rlevel %d of %d, seed %d of %d   ", index + 1, count, s, seeds);
       std::fflush(stderr);
-      RunResult r = PlayOnce(options, index, static_cast<std::uint64_t>(s), s == 1 ? &runs : nullptr);
+      RunResult r = PlayOnce(setUp, index, static_cast<std::uint64_t>(s), s == 1 ? &runs : nullptr);
       const bool won = r.outcome && r.outcome->won;
       runs.wins.push_back(won);
       if (won) {
@@ -163,13 +161,13 @@ int RunLevelReport(const Options& options) {
     std::fflush(stdout);
     levels.push_back(std::move(runs));
   }
-  std::ofstream out(options.levelReport, std::ios::binary | std::ios::trunc);
+  std::ofstream out(page, std::ios::binary | std::ios::trunc);
   out << LevelReportHtml(levels);
   if (!out.flush()) {
-    std::fprintf(stderr, "crowdslide: cannot write the level report %s\n", options.levelReport.c_str());
+    std::fprintf(stderr, "crowdslide: cannot write the level report %s\n", page.c_str());
     return 1;
   }
   return 0;
 }
 
-}  // namespace app
+}  // namespace devtools

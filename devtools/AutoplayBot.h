@@ -4,22 +4,19 @@
 #include <optional>
 #include <string>
 
-#include "app/AutoplaySteering.h"
-#include "app/PlayerLikeAim.h"
-#include "app/SoakSummary.h"
+#include "devtools/AutoplaySteering.h"
+#include "devtools/FrameDriver.h"
+#include "devtools/PlayerLikeAim.h"
+#include "devtools/SoakSummary.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 
-namespace engine {
-class Scene;
-}
-
-namespace app {
+namespace devtools {
 
 // Plays in place of the player through the same pointer input a finger gives: taps the start
 // button, drags the crowd towards the better gate of the row ahead and around obstacles, taps
 // next or restart, and prints one JSON line per level played.
-class AutoplayBot {
+class AutoplayBot : public FrameDriver {
  public:
   struct Settings {
     int levels = 1;          // levels to play, counting every attempt
@@ -38,17 +35,17 @@ class AutoplayBot {
     int errors = 0;  // error lines logged while the level was played
   };
   explicit AutoplayBot(Settings settings);
-  ~AutoplayBot();
+  ~AutoplayBot() override;
   AutoplayBot(const AutoplayBot&) = delete;
   AutoplayBot& operator=(const AutoplayBot&) = delete;
 
-  // Feeds the pointer for the coming frame; call after the frame's input began, before the step.
-  void BeforeStep(engine::Scene& scene);
-  bool Finished() const { return finished_; }
+  // Feeds the pointer for the coming frame.
+  void BeforeStep(engine::Scene& scene, int frame) override;
+  bool Finished() const override { return finished_; }
   // 0, or 1 when a checked level failed to load or could not be won. A check fails on any error
   // logged, those of loading the scene included: a broken level file is left out of the list
   // before any level is played.
-  int ExitCode() const;
+  int ExitCode() const override;
 
   // The level reported last.
   const std::optional<Outcome>& LastOutcome() const { return last_; }
@@ -89,4 +86,4 @@ class AutoplayBot {
   SoakSummary summary_;
 };
 
-}  // namespace app
+}  // namespace devtools

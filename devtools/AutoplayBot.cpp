@@ -1,4 +1,4 @@
-#include "app/AutoplayBot.h"
+#include "devtools/AutoplayBot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +23,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 
-namespace app {
+namespace devtools {
 namespace {
 
 using engine::vec2;
@@ -92,7 +92,7 @@ void AutoplayBot::Tap(vec2 position) {
   releaseNext_ = true;
 }
 
-void AutoplayBot::BeforeStep(engine::Scene& scene) {
+void AutoplayBot::BeforeStep(engine::Scene& scene, int) {
   Subscribe();
   if (finished_) return;
   // A level that never ends, or a screen without a button to go on, would keep the bot forever.
@@ -226,4 +226,4 @@ void AutoplayBot::Finish() {
   std::fflush(stdout);
 }
 
-}  // namespace app
+}  // namespace devtools

@@ -1,4 +1,4 @@
-#include "app/InputReplay.h"
+#include "devtools/InputReplay.h"
 
 #include <cstdint>
 #include <fstream>
@@ -10,7 +10,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 
-namespace app {
+namespace devtools {
 namespace {
 
 using nlohmann::json;
@@ -95,7 +95,7 @@ engine::vec2 InputReplay::Scaled(engine::vec2 recorded) const {
   return screen == screen_ ? recorded : recorded * screen / screen_;
 }
 
-void InputReplay::BeforeStep(int frame) {
+void InputReplay::BeforeStep(engine::Scene&, int frame) {
   using engine::Input;
   // Whatever the mouse did this frame is undone: the pointer carries on from the recording alone.
   Input::Reset();
@@ -114,4 +114,4 @@ void InputReplay::BeforeStep(int frame) {
   }
 }
 
-}  // namespace app
+}  // namespace devtools

@@ -1,4 +1,4 @@
-#include "app/Authoring.h"
+#include "devtools/Authoring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "Game/CountPortal/CountModifierPortal.h"
 #include "Game/LevelFinish/Stair.h"
 #include "LevelManager.h"
-#include "app/JsonTextEditor.h"
+#include "devtools/JsonTextEditor.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,7 +28,7 @@
 #include "engine/data/SceneFile.h"
 #include "engine/data/Template.h"
 
-namespace app {
+namespace devtools {
 namespace {
 
 namespace fs = std::filesystem;
@@ -304,4 +304,4 @@ int RunAuthoringRefresh(const fs::path& assets) {
   return ok ? 0 : 1;
 }
 
-}  // namespace app
+}  // namespace devtools

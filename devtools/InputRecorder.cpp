@@ -1,4 +1,4 @@
-#include "app/InputRecorder.h"
+#include "devtools/InputRecorder.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "engine/core/FloatText.h"
 #include "engine/core/Input.h"
 
-namespace app {
+namespace devtools {
 namespace {
 
 // The shortest text that reads back as the same float, so a replay feeds the very same pixels.
@@ -20,7 +20,7 @@ InputRecorder::InputRecorder(const std::filesystem::path& file, int width, int h
   if (!out_) throw engine::Error("cannot write the recording " + file.string());
 }
 
-void InputRecorder::Record(int frame) {
+void InputRecorder::BeforeStep(engine::Scene&, int frame) {
   using engine::Input;
   auto line = [&](const char* kind) {
     const engine::vec2 p = Input::PointerPosition();
@@ -35,4 +35,4 @@ void InputRecorder::Record(int frame) {
   if (!out_) throw engine::Error("cannot write the recording " + file_.string());
 }
 
-}  // namespace app
+}  // namespace devtools
