@@ -109,6 +109,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(std::find(list.begin(), list.end(), this));
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  owner_->GetScene().TreeChanged();
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -131,6 +132,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
   oldList.erase(std::find(oldList.begin(), oldList.end(), this));
   parent_ = parent;
   (parent_ ? parent_->children_ : scene.RootList()).push_back(this);
+  scene.TreeChanged();
   dirty_ = false;  // force MarkDirty to walk the subtree against the new parent
   MarkDirty();
 

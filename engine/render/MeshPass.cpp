@@ -12,6 +12,7 @@
 #include "engine/render/View.h"
 #include "engine/visual/HumanFigure.h"
 #include "engine/visual/Material.h"
+#include "engine/visual/MeshDrawList.h"
 #include "engine/visual/MeshRenderer.h"
 
 namespace engine::render {
@@ -38,9 +39,9 @@ float Underside(const visual::MeshDescription& d) {
   }
 }
 
-vec4 PoseOf(const visual::MeshRenderer& renderer) {
+vec4 PoseOf(const visual::MeshRenderer& renderer, vec4 parameters) {
   const auto& d = renderer.Mesh();
-  if (d.shape != MeshShape::Human) return vec4(0);
+  if (d.shape != MeshShape::Human) return parameters;
   const auto* animator = renderer.GetGameObject().GetComponentInParent<anim::Animator>();
   if (!animator || !animator->Enabled()) return {0, 0, 0, d.height};
   return {static_cast<float>(visual::PoseForState(animator->StateId())), animator->StateTime(),
@@ -58,8 +59,9 @@ MeshPass::MeshPass()
     : program_("mesh", shaders::MeshVertex.c_str(), shaders::MeshFragment.c_str()),
       shadowProgram_("shadow", shaders::ShadowVertex.c_str(), shaders::ShadowFragment.c_str()) {}
 
-void MeshPass::Add(const visual::MeshRenderer& renderer, const View& view, const Lighting& lighting) {
-  const auto& d = renderer.Mesh();
+void MeshPass::Add(const visual::MeshDrawList& list, std::uint32_t slot, const View& view, const Lighting& lighting) {
+  const visual::MeshRenderer& renderer = *list.renderers[slot];
+  const auto& d = *list.meshes[slot];
   const GpuMesh* mesh;
   const Transform* placement;
   if (d.shape == MeshShape::TrackTube) {
@@ -69,9 +71,9 @@ void MeshPass::Add(const visual::MeshRenderer& renderer, const View& view, const
     placement = &track->GetTransform();
   } else {
     mesh = &meshes_.Shape(d);
-    placement = &renderer.GetTransform();
+    placement = list.transforms[slot];
   }
-  const Color color = renderer.GetColor();
+  const Color color = list.ColorAt(slot);
   if (mesh->IndexCount() == 0 || color.a <= 0.5f / 255.0f) return;
   const mat4& model = placement->LocalToWorld();
   const float scale = LargestScale(model);
@@ -87,21 +89,22 @@ void MeshPass::Add(const visual::MeshRenderer& renderer, const View& view, const
   // A posed figure's raised arms reach a little past the bounds of its standing mesh.
   const float reach = d.shape == MeshShape::Human ? 1.25f : 1.0f;
   if (!view.SeesSphere(center, mesh->BoundsRadius() * scale * reach)) return;
-  const BatchKey key{mesh, renderer.GetMaterial(), color.a < 254.5f / 255.0f, glm::determinant(mat3(model)) < 0};
+  const BatchKey key{mesh, list.materials[slot], color.a < 254.5f / 255.0f, glm::determinant(mat3(model)) < 0};
   auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
   if (added) batches_.push_back(Batch{key, {}, 0, 0});
   Batch& batch = batches_[it->second];
   const float distance = glm::distance(center, view.position);
   batch.distance = batch.instances.empty() ? distance : std::min(batch.distance, distance);
-  batch.instances.push_back({model, color.ToVec4(), PoseOf(renderer)});
+  batch.instances.push_back({model, color.ToVec4(), PoseOf(renderer, list.parameters[slot])});
 }
 
-void MeshPass::Draw(std::span<const visual::MeshRenderer* const> renderers, const View& view,
+void MeshPass::Draw(const visual::MeshDrawList* list, std::span<const std::uint32_t> order, const View& view,
                     const Lighting& lighting, DrawStats& stats) {
   meshes_.DropDeadTubes();
   for (auto& b : batches_) b.instances.clear();
   shadows_.clear();
-  for (const auto* r : renderers) Add(*r, view, lighting);
+  if (list)
+    for (std::uint32_t slot : order) Add(*list, slot, view, lighting);
 
   order_.clear();
   for (auto& b : batches_)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -13,7 +14,7 @@
 
 namespace engine::visual {
 class Material;
-class MeshRenderer;
+class MeshDrawList;
 }  // namespace engine::visual
 
 namespace engine::render {
@@ -21,14 +22,16 @@ namespace engine::render {
 struct Lighting;
 struct View;
 
-// Draws every mesh renderer: one instanced draw per (mesh, material) pair, opaque ones first,
-// then the round shadows in one draw, then the see-through pairs from far to near.
+// Draws the mesh renderers of a draw list, in the order given: one instanced draw per (mesh,
+// material) pair, opaque ones first, then the round shadows in one draw, then the see-through
+// pairs from far to near.
 class MeshPass {
  public:
   MeshPass();
 
-  void Draw(std::span<const visual::MeshRenderer* const> renderers, const View& view, const Lighting& lighting,
-            DrawStats& stats);
+  // `list` may be null: a scene with no mesh renderers.
+  void Draw(const visual::MeshDrawList* list, std::span<const std::uint32_t> order, const View& view,
+            const Lighting& lighting, DrawStats& stats);
   MeshCache& Meshes() { return meshes_; }
 
  private:
@@ -58,7 +61,7 @@ class MeshPass {
     size_t first = 0;    // in the frame's instance buffer
   };
 
-  void Add(const visual::MeshRenderer& renderer, const View& view, const Lighting& lighting);
+  void Add(const visual::MeshDrawList& list, std::uint32_t slot, const View& view, const Lighting& lighting);
   void DrawBatch(const Batch& batch, DrawStats& stats);
   void DrawShadows(const View& view, const Lighting& lighting, DrawStats& stats);
 

@@ -26,7 +26,7 @@ void ReadSetting(const nlohmann::json& settings, const char* key, data::CompileC
 
 }  // namespace
 
-Environment::Environment(Scene& scene) {
+Environment::Environment(Scene& scene) : sky_(scene.Service<Sky>()) {
   if (auto* file = scene.FindService<data::SceneFile>()) Load(*file);
 }
 
@@ -36,12 +36,12 @@ void Environment::Load(const data::SceneFile& file) {
   ReadSetting(settings, "light", ctx, light);
   ReadSetting(settings, "fog", ctx, fog);
   auto sky = settings.find("sky");
-  if (sky != settings.end() && !Sky::Current()) {
+  if (sky != settings.end() && !sky_.Current()) {
     auto at = ctx.Enter("sky");
     if (!sky->is_string())
       ctx.Expected("the path of a sky material", *sky);
     else if (auto* material = data::Assets::Load<Material>(sky->get<std::string>()))
-      Sky::SetCurrent(material);
+      sky_.SetCurrent(material);
   }
 }
 

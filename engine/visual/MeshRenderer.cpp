@@ -1,8 +1,10 @@
 #include "engine/visual/MeshRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/track/Track.h"
 #include "engine/visual/Material.h"
+#include "engine/visual/MeshDrawList.h"
 
 namespace engine::visual {
 
@@ -11,9 +13,33 @@ Color MeshRenderer::GetColor() const {
   return _material ? _material->GetColor() : Color(1, 1, 1, 1);
 }
 
+void MeshRenderer::SetMaterial(const Material* material) {
+  _material = material;
+  if (list_) list_->materials[slot_] = material;
+}
+
 void MeshRenderer::SetColor(Color color) {
   _color = color;
   _ownColor = true;
+  if (!list_) return;
+  list_->ownColors[slot_] = color;
+  list_->hasOwnColor[slot_] = 1;
+}
+
+void MeshRenderer::ClearOwnColor() {
+  _ownColor = false;
+  if (list_) list_->hasOwnColor[slot_] = 0;
+}
+
+void MeshRenderer::SetInstanceParameters(vec4 parameters) {
+  _parameters = parameters;
+  if (list_) list_->parameters[slot_] = parameters;
+}
+
+void MeshRenderer::OnEnable() { GetGameObject().GetScene().Service<MeshDrawList>().Join(*this); }
+
+void MeshRenderer::OnDisable() {
+  if (list_) list_->Leave(*this);
 }
 
 track::Track* MeshRenderer::TubeTrack() const {

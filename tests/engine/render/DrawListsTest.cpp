@@ -1,0 +1,208 @@
+// The draw lists that components join and leave must always hold what a walk over the scene
+// would find: every enabled drawable on an active object that is not about to be destroyed, in
+// scene order (blending and ties depend on it), with slot data that follows the setters.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneList.h"
+#include "engine/ui/Sprite.h"
+#include "engine/visual/Material.h"
+#include "engine/visual/MeshDrawList.h"
+#include "engine/visual/MeshRenderer.h"
+#include "tests/support/SceneFixture.h"
+
+using namespace engine;
+using visual::MeshDrawList;
+using visual::MeshRenderer;
+
+namespace {
+
+// What the renderer drew when it walked the tree: depth first, an object before its children,
+// components in order, skipping inactive objects, objects going at the end of the frame (with
+// their children) and disabled components.
+template <class T>
+void Walk(const GameObject& object, std::vector<const T*>& out) {
+  if (!object.ActiveInHierarchy() || object.IsPendingDestroy()) return;
+  for (const auto& c : object.Components())
+    if (const auto* t = dynamic_cast<const T*>(c.get()); t && t->Enabled()) out.push_back(t);
+  for (const Transform* child : object.GetTransform().Children()) Walk(child->GetGameObject(), out);
+}
+
+template <class T>
+std::vector<const T*> Walk(const Scene& scene) {
+  std::vector<const T*> out;
+  for (const Transform* root : scene.Roots()) Walk(root->GetGameObject(), out);
+  return out;
+}
+
+std::vector<const MeshRenderer*> Listed(MeshDrawList* list) {
+  std::vector<const MeshRenderer*> out;
+  if (!list) return out;
+  for (std::uint32_t slot : list->Order()) {
+    const MeshRenderer& r = *list->renderers[slot];
+    // Every array of the slot belongs to the same renderer.
+    EXPECT_EQ(list->transforms[slot], &r.GetTransform());
+    EXPECT_EQ(list->meshes[slot], &r.Mesh());
+    EXPECT_EQ(list->materials[slot], r.GetMaterial());
+    EXPECT_EQ(list->ColorAt(slot), r.GetColor());
+    out.push_back(&r);
+  }
+  return out;
+}
+
+std::vector<const ui::Sprite*> Listed(SceneList<ui::Sprite>* list) {
+  std::vector<const ui::Sprite*> out;
+  if (list)
+    for (std::uint32_t slot : list->Staying()) out.push_back(&list->At(slot));
+  return out;
+}
+
+class DrawListsTest : public testing_support::SceneFixture {
+ protected:
+  void ExpectListsMatchTheWalk(const std::string& after) {
+    EXPECT_EQ(Listed(scene->FindService<MeshDrawList>()), Walk<MeshRenderer>(*scene)) << "after " << after;
+    EXPECT_EQ(Listed(scene->FindService<SceneList<ui::Sprite>>()), Walk<ui::Sprite>(*scene)) << "after " << after;
+  }
+};
+
+// Random changes of every kind the game makes (enabling, activating, moving objects between
+// parents and among siblings as the pools do, destroying, building dormant copies and waking
+// them), checked against the walk after each one.
+TEST_F(DrawListsTest, TheListsHoldWhatTheSceneWalkFindsThroughEveryKindOfChange) {
+  std::mt19937 random(7);
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  std::vector<Ref<GameObject>> objects;
+  auto any = [&]() -> GameObject* {
+    std::erase_if(objects, [](const Ref<GameObject>& o) { return !o; });
+    return objects.empty() ? nullptr : objects[pick(objects.size())].Get();
+  };
+  auto make = [&](Transform* parent, bool dormant) -> GameObject& {
+    const std::string name = "O" + std::to_string(objects.size());
+    GameObject& o = dormant ? scene->CreateDormantObject(name, parent) : scene->CreateObject(name, parent);
+    if (random() % 4 != 0) o.AddComponent<MeshRenderer>();
+    if (random() % 3 == 0) o.AddComponent<ui::Sprite>();
+    if (random() % 5 == 0) o.AddComponent<MeshRenderer>();  // a second one on the same object
+    objects.emplace_back(&o);
+    return o;
+  };
+  for (int i = 0; i < 12; ++i) {
+    GameObject* parent = any();
+    make(parent && random() % 2 ? &parent->GetTransform() : nullptr, false);
+  }
+  ExpectListsMatchTheWalk("building");
+
+  for (int step = 0; step < 600; ++step) {
+    GameObject* o = any();
+    if (!o) {
+      make(nullptr, false);
+      continue;
+    }
+    std::string what;
+    switch (pick(8)) {
+      case 0: {
+        const auto& components = o->Components();
+        if (components.empty()) continue;
+        Component& c = *components[pick(components.size())];
+        c.SetEnabled(!c.Enabled());
+        what = "SetEnabled";
+        break;
+      }
+      case 1:
+        o->SetActive(!o->ActiveSelf());
+        what = "SetActive";
+        break;
+      case 2: {
+        GameObject* parent = any();
+        Transform* to = parent && !parent->GetTransform().IsChildOf(o->GetTransform()) && random() % 4 != 0
+                            ? &parent->GetTransform()
+                            : nullptr;
+        o->GetTransform().SetParent(to);
+        what = "SetParent";
+        break;
+      }
+      case 3:
+        o->GetTransform().SetSiblingIndex(static_cast<int>(pick(4)));
+        what = "SetSiblingIndex";
+        break;
+      case 4:
+        if (random() % 3 != 0) continue;
+        scene->Destroy(*o);
+        what = "Destroy";
+        break;
+      case 5:
+        Frames(1);
+        what = "a frame";
+        break;
+      case 6: {
+        // A copy built dormant (as from a template), its parts added, then woken as one.
+        GameObject& root = make(random() % 2 ? &o->GetTransform() : nullptr, true);
+        make(&root.GetTransform(), true);
+        ExpectListsMatchTheWalk("building a dormant copy");
+        scene->WakeUp(root);
+        what = "WakeUp";
+        break;
+      }
+      default:
+        make(random() % 2 ? &o->GetTransform() : nullptr, false);
+        what = "CreateObject";
+    }
+    ExpectListsMatchTheWalk(what + " at step " + std::to_string(step));
+    if (HasFailure()) return;
+  }
+  // The end of the scene leaves the lists empty rather than dangling.
+  Frames(1);
+  for (const Transform* root : std::vector<Transform*>(scene->Roots())) scene->Destroy(root->GetGameObject());
+  Frames(1);
+  EXPECT_EQ(scene->Service<MeshDrawList>().Size(), 0u);
+  EXPECT_EQ(scene->Service<SceneList<ui::Sprite>>().Size(), 0u);
+}
+
+// A renderer's slot follows its setters while it is listed, also after another renderer's leaving
+// moved it to another slot, and reads a shared material's colour as it is now.
+TEST_F(DrawListsTest, ASlotFollowsItsRenderersSettersAndItsMaterial) {
+  visual::Material shared, other;
+  shared.SetColor({0, 0, 1, 1});
+  MeshRenderer& leaving = scene->CreateObject("Leaving").AddComponent<MeshRenderer>();
+  MeshRenderer& r = scene->CreateObject("Kept").AddComponent<MeshRenderer>();
+  r.SetMaterial(&shared);
+  MeshDrawList& list = scene->Service<MeshDrawList>();
+  auto slot = [&] {
+    for (std::uint32_t s : list.Order())
+      if (list.renderers[s] == &r) return s;
+    ADD_FAILURE() << "the renderer is not listed";
+    return std::uint32_t{0};
+  };
+
+  leaving.SetEnabled(false);
+  EXPECT_EQ(list.Size(), 1u);
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"the material's own colour changes", [&] { shared.SetColor({0, 1, 0, 1}); }},
+      {"an own colour", [&] { r.SetColor({1, 0, 0, 0.5f}); }},
+      {"another material under the own colour", [&] { r.SetMaterial(&other); }},
+      {"back to the material's colour", [&] { r.ClearOwnColor(); }},
+      {"disabled and enabled again", [&] {
+         r.SetEnabled(false);
+         r.SetMaterial(&shared);
+         r.SetEnabled(true);
+       }},
+      {"instance parameters", [&] { r.SetInstanceParameters({1, 2, 3, 4}); }},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    const std::uint32_t s = slot();
+    EXPECT_EQ(list.ColorAt(s), r.GetColor()) << c.change;
+    EXPECT_EQ(list.materials[s], r.GetMaterial()) << c.change;
+    EXPECT_EQ(list.parameters[s], r.InstanceParameters()) << c.change;
+  }
+  EXPECT_EQ(list.parameters[slot()], vec4(1, 2, 3, 4));
+}
+
+}  // namespace
