@@ -236,6 +236,10 @@ test('a crowd steered into the side loses, and the restart button plays the leve
   const page = await Page.open(context, url);
   const middle = {x: Phone.width / 2, y: Phone.height * 0.65};
   await page.tap(middle.x, middle.y);
+  // On a loaded machine the start screen can outlast the tap's frames: a drag sent before the
+  // level runs steers nothing, and the crowd then wins instead of losing.
+  await until('the level to start', async () => (await page.analytics()).some(
+    (e) => e.status === 'start' && e.progression === '1'), 60);
   await page.page.touchscreen.touchStart(middle.x, middle.y);
   await page.nextFrame();
   for (let i = 1; i <= 10; ++i) {
