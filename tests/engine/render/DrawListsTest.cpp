@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/core/SceneList.h"
+#include "engine/fx/ParticleEffect.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteMask.h"
+#include "engine/ui/WorldTextLabel.h"
 #include "engine/visual/Material.h"
 #include "engine/visual/MeshDrawList.h"
 #include "engine/visual/MeshRenderer.h"
@@ -54,8 +57,9 @@ std::vector<const MeshRenderer*> Listed(MeshDrawList* list) {
   return out;
 }
 
-std::vector<const ui::Sprite*> Listed(SceneList<ui::Sprite>* list) {
-  std::vector<const ui::Sprite*> out;
+template <class T>
+std::vector<const T*> Listed(SceneList<T>* list) {
+  std::vector<const T*> out;
   if (list)
     for (std::uint32_t slot : list->Staying()) out.push_back(&list->At(slot));
   return out;
@@ -63,9 +67,16 @@ std::vector<const ui::Sprite*> Listed(SceneList<ui::Sprite>* list) {
 
 class DrawListsTest : public testing_support::SceneFixture {
  protected:
+  template <class T>
+  void ExpectListMatchesTheWalk(const std::string& after) {
+    EXPECT_EQ(Listed(scene->FindService<SceneList<T>>()), Walk<T>(*scene)) << "after " << after;
+  }
   void ExpectListsMatchTheWalk(const std::string& after) {
     EXPECT_EQ(Listed(scene->FindService<MeshDrawList>()), Walk<MeshRenderer>(*scene)) << "after " << after;
-    EXPECT_EQ(Listed(scene->FindService<SceneList<ui::Sprite>>()), Walk<ui::Sprite>(*scene)) << "after " << after;
+    ExpectListMatchesTheWalk<ui::Sprite>(after);
+    ExpectListMatchesTheWalk<ui::SpriteMask>(after);
+    ExpectListMatchesTheWalk<ui::WorldTextLabel>(after);
+    ExpectListMatchesTheWalk<fx::ParticleEffect>(after);
   }
 };
 
@@ -86,6 +97,9 @@ TEST_F(DrawListsTest, TheListsHoldWhatTheSceneWalkFindsThroughEveryKindOfChange)
     if (random() % 4 != 0) o.AddComponent<MeshRenderer>();
     if (random() % 3 == 0) o.AddComponent<ui::Sprite>();
     if (random() % 5 == 0) o.AddComponent<MeshRenderer>();  // a second one on the same object
+    if (random() % 6 == 0) o.AddComponent<ui::SpriteMask>();
+    if (random() % 6 == 0) o.AddComponent<ui::WorldTextLabel>();
+    if (random() % 8 == 0) o.AddComponent<fx::ParticleEffect>().SetMaxParticles(4);
     objects.emplace_back(&o);
     return o;
   };
@@ -159,6 +173,75 @@ TEST_F(DrawListsTest, TheListsHoldWhatTheSceneWalkFindsThroughEveryKindOfChange)
   Frames(1);
   EXPECT_EQ(scene->Service<MeshDrawList>().Size(), 0u);
   EXPECT_EQ(scene->Service<SceneList<ui::Sprite>>().Size(), 0u);
+  EXPECT_EQ(scene->Service<SceneList<ui::WorldTextLabel>>().Size(), 0u);
+  EXPECT_EQ(scene->Service<SceneList<fx::ParticleEffect>>().Size(), 0u);
+}
+
+// The cases the game meets, by name: what is drawn after each, in order. The scene:
+// World/Level/{Track, Gate, Crowd/{Human, Rider}}, an inactive Pool, and a Leader at the root.
+TEST_F(DrawListsTest, WhatIsDrawnAfterTheGamesOwnChanges) {
+  auto at = [](Scene& s, const char* path) -> GameObject& { return *s.Find(path); };
+  auto toPool = [&](Scene& s) {
+    GameObject& human = at(s, "World/Level/Crowd/Human");
+    human.SetActive(false);
+    human.GetTransform().SetParent(&at(s, "Pool").GetTransform());
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> change;
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](Scene&) {}, {"Track", "Gate", "Human", "Rider", "Leader"}},
+      {"a renderer disabled",
+       [&](Scene& s) { at(s, "World/Level/Gate").GetComponent<MeshRenderer>()->SetEnabled(false); },
+       {"Track", "Human", "Rider", "Leader"}},
+      {"the level's parent deactivated", [&](Scene& s) { at(s, "World").SetActive(false); }, {"Leader"}},
+      {"the level destroyed, before the frame ends", [&](Scene& s) { s.Destroy(at(s, "World/Level")); }, {"Leader"}},
+      {"the level destroyed, after the frame",
+       [&](Scene& s) {
+         s.Destroy(at(s, "World/Level"));
+         s.Step(Step);
+       },
+       {"Leader"}},
+      {"a human back in the pool", toPool, {"Track", "Gate", "Rider", "Leader"}},
+      {"the human out of the pool again, behind the rider",
+       [&](Scene& s) {
+         toPool(s);
+         GameObject& human = at(s, "Pool/Human");
+         human.GetTransform().SetParent(&at(s, "World/Level/Crowd").GetTransform());
+         human.SetActive(true);
+       },
+       {"Track", "Gate", "Rider", "Human", "Leader"}},
+      {"the rider moved first among its siblings",
+       [&](Scene& s) { at(s, "World/Level/Crowd/Rider").GetTransform().SetSiblingIndex(0); },
+       {"Track", "Gate", "Rider", "Human", "Leader"}},
+      {"the leader moved first among the roots", [&](Scene& s) { at(s, "Leader").GetTransform().SetSiblingIndex(0); },
+       {"Leader", "Track", "Gate", "Human", "Rider"}},
+  };
+  for (const Case& c : cases) {
+    scene.reset();  // first, so that the new scene becomes the current one on its own
+    scene = std::make_unique<Scene>();
+    auto make = [&](const char* name, const char* parent, bool drawn) {
+      GameObject& o = scene->CreateObject(name, parent ? &at(*scene, parent).GetTransform() : nullptr);
+      if (drawn) o.AddComponent<MeshRenderer>();
+    };
+    make("World", nullptr, false);
+    make("Level", "World", false);
+    make("Track", "World/Level", true);
+    make("Gate", "World/Level", true);
+    make("Crowd", "World/Level", false);
+    make("Human", "World/Level/Crowd", true);
+    make("Rider", "World/Level/Crowd", true);
+    make("Pool", nullptr, false);
+    at(*scene, "Pool").SetActive(false);
+    make("Leader", nullptr, true);
+    c.change(*scene);
+    std::vector<std::string> drawn;
+    MeshDrawList& list = scene->Service<MeshDrawList>();
+    for (std::uint32_t slot : list.Order()) drawn.push_back(list.renderers[slot]->GetGameObject().Name());
+    EXPECT_EQ(drawn, c.drawn) << c.name;
+  }
 }
 
 // A renderer's slot follows its setters while it is listed, also after another renderer's leaving
