@@ -99,3 +99,21 @@ function(crowdslide_add_subdirs dir)
     endif()
   endforeach()
 endfunction()
+
+# crowdslide_embed_text(<target> <header> <namespace> FILES ...): the files' texts as constants of
+# a header generated at build time (see EmbedText.cmake), included as "<header>". Regenerated
+# whenever one of the files changes.
+function(crowdslide_embed_text target header namespace)
+  cmake_parse_arguments(E "" "" "FILES" ${ARGN})
+  set(dir "${CMAKE_BINARY_DIR}/generated")
+  set(output "${dir}/${header}")
+  list(TRANSFORM E_FILES PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+  list(JOIN E_FILES "|" files)
+  add_custom_command(OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" "-DOUTPUT=${output}" "-DNAMESPACE=${namespace}" "-DFILES=${files}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/EmbedText.cmake"
+    DEPENDS ${E_FILES} "${CMAKE_SOURCE_DIR}/cmake/EmbedText.cmake"
+    COMMENT "Embedding ${header}" VERBATIM)
+  target_sources(${target} PRIVATE "${output}")
+  target_include_directories(${target} PRIVATE "${dir}")
+endfunction()

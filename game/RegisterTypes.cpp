@@ -8,6 +8,7 @@ void RegisterTypes(engine::data::Registry& registry) {
   RegisterCrowdTypes(registry);
   RegisterServicesTypes(registry);
   RegisterFinishTypes(registry);
+  RegisterFigures();
 }
 
 }  // namespace game

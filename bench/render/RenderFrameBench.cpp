@@ -14,6 +14,7 @@
 #include "engine/track/Track.h"
 #include "engine/visual/Material.h"
 #include "engine/visual/MeshRenderer.h"
+#include "RegisterTypes.h"
 
 using namespace engine;
 
@@ -36,7 +37,7 @@ void BuildScene(Scene& scene, int humans, const anim::AnimatorController& contro
   auto& level = scene.CreateObject("Level");
   level.AddComponent<track::Track>().SetPoints({{0, 0, -10}, {0, 0, 25}, {-6, 1.5f, 50}, {4, 3, 80}, {0, 0, 130}});
   auto& tube = level.AddComponent<visual::MeshRenderer>();
-  tube.SetMesh({.shape = visual::MeshShape::TrackTube, .segments = 24});
+  tube.SetMesh({.shape = "TrackTube", .segments = 24});
   tube.SetMaterial(&tubeMaterial);
 
   // A dense crowd on the floor ahead of the camera, 40 abreast.
@@ -48,7 +49,7 @@ void BuildScene(Scene& scene, int humans, const anim::AnimatorController& contro
     auto& animator = body.AddComponent<anim::Animator>();
     animator.SetController(&controller);
     auto& r = body.AddComponent<visual::MeshRenderer>();
-    r.SetMesh({.shape = visual::MeshShape::Human, .height = 0.6f});
+    r.SetMesh({.shape = "Human", .height = 0.6f});
     r.SetMaterial(&humanMaterial);
     r.SetCastShadow(true);
   }
@@ -61,12 +62,14 @@ void HeadlessFrame(benchmark::State& state) {
     return;
   }
   const int humans = static_cast<int>(state.range(0));
+  game::RegisterFigures();
   Screen::Set(Width, Height);
   anim::AnimatorController controller;
   controller.SetStates({{"Run", true, 1}});
   visual::Material tubeMaterial, humanMaterial;
   tubeMaterial.SetPattern(visual::MaterialPattern::Checker, {0.85f, 0.87f, 0.95f, 1}, {8, 0.25f});
   humanMaterial.SetColor({0.2f, 0.4f, 1, 1});
+  humanMaterial.SetVertexShader("HumanFigure");
   Scene scene;
   BuildScene(scene, humans, controller, tubeMaterial, humanMaterial);
   scene.Step(1.0f / 60.0f);
@@ -89,7 +92,7 @@ void HeadlessFrame(benchmark::State& state) {
   if (oneHuman > 0) state.counters["vs1"] = perFrame / oneHuman;
 }
 
-BENCHMARK(HeadlessFrame)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(HeadlessFrame)->Arg(1)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -6,13 +6,15 @@
 
 namespace engine::render {
 
-static_assert(offsetof(visual::MeshVertex, part) == offsetof(visual::MeshVertex, joint) + 3 * sizeof(float),
-              "the joint and the part are read as one vec4");
+static_assert(offsetof(visual::MeshVertex, group) == offsetof(visual::MeshVertex, pivot) + 3 * sizeof(float),
+              "the pivot and the group are read as one vec4");
 
 GpuMesh::GpuMesh(const visual::MeshData& data)
     : indexCount_(static_cast<int>(data.indices.size())),
       boundsCenter_(data.boundsCenter),
-      boundsRadius_(data.boundsRadius) {
+      boundsRadius_(data.boundsRadius),
+      shadowRadius_(data.shadowRadius),
+      underside_(data.underside) {
   using visual::MeshVertex;
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertices_);
@@ -31,7 +33,7 @@ GpuMesh::GpuMesh(const visual::MeshData& data)
   attribute(0, 3, offsetof(MeshVertex, position));
   attribute(1, 3, offsetof(MeshVertex, normal));
   attribute(2, 2, offsetof(MeshVertex, uv));
-  attribute(3, 4, offsetof(MeshVertex, joint));  // the joint and the part after it
+  attribute(3, 4, offsetof(MeshVertex, pivot));  // the pivot and the group after it
   glBindVertexArray(0);
 }
 

@@ -17,12 +17,16 @@ class GpuMesh {
   int IndexCount() const { return indexCount_; }
   vec3 BoundsCenter() const { return boundsCenter_; }
   float BoundsRadius() const { return boundsRadius_; }
+  float ShadowRadius() const { return shadowRadius_; }
+  float Underside() const { return underside_; }
 
  private:
   unsigned vertexArray_ = 0, vertices_ = 0, indices_ = 0;
   int indexCount_ = 0;
   vec3 boundsCenter_;
   float boundsRadius_;
+  float shadowRadius_;
+  float underside_;
 };
 
 }  // namespace engine::render

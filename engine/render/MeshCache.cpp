@@ -14,14 +14,10 @@ bool Alive(const std::weak_ptr<LifeState>& life) {
   return state && state->alive;
 }
 
-std::unique_ptr<GpuMesh> BuildTube(const track::Track& track, const visual::MeshDescription& description) {
-  return std::make_unique<GpuMesh>(visual::BuildTrackTube(track.Frames(), track.Radius(), track.Arc(), description));
-}
-
 }  // namespace
 
 size_t MeshCache::DescriptionHash::operator()(const visual::MeshDescription& d) const {
-  size_t h = std::hash<int>()(static_cast<int>(d.shape));
+  size_t h = std::hash<std::string>()(d.shape);
   auto mix = [&h](std::uint32_t v) { h = h * 1099511628211ull ^ v; };
   for (float f : {d.size.x, d.size.y, d.size.z, d.radius, d.height, d.innerRadius, d.thickness})
     mix(BitCast<std::uint32_t>(f));
@@ -36,17 +32,24 @@ GpuMesh& MeshCache::Shape(const visual::MeshDescription& description) {
   return *it->second;
 }
 
-GpuMesh& MeshCache::Tube(const track::Track& track, const visual::MeshDescription& description) {
+GpuMesh& MeshCache::FarShape(const visual::MeshDescription& description, visual::MeshShapes::Build build) {
+  auto it = farShapes_.find(description);
+  if (it == farShapes_.end()) it = farShapes_.emplace(description, std::make_unique<GpuMesh>(build(description))).first;
+  return *it->second;
+}
+
+GpuMesh& MeshCache::AlongTrack(const track::Track& track, const visual::MeshDescription& description,
+                               visual::MeshShapes::BuildAlongTrack build) {
   const TubeSource source{track.Frames().size(), track.Length(), track.Radius(), track.Arc(), description};
   for (auto& entry : tubes_) {
     if (entry.track != &track || !(entry.source.description == description) || !Alive(entry.life)) continue;
     if (!(entry.source == source)) {
-      entry.mesh = BuildTube(track, description);
+      entry.mesh = std::make_unique<GpuMesh>(build(track, description));
       entry.source = source;
     }
     return *entry.mesh;
   }
-  tubes_.push_back({&track, track.Life(), source, BuildTube(track, description)});
+  tubes_.push_back({&track, track.Life(), source, std::make_unique<GpuMesh>(build(track, description))});
   return *tubes_.back().mesh;
 }
 

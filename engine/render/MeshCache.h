@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/visual/MeshDescription.h"
+#include "engine/visual/MeshShapes.h"
 
 namespace engine::track {
 class Track;
@@ -13,22 +14,26 @@ class Track;
 
 namespace engine::render {
 
-// The uploaded meshes: one per distinct shape description, and one per track for tubes, made
-// on first use. A tube is made again when its track's curve or cross-section changes, and let
-// go once its track is destroyed.
+// The uploaded meshes: one per distinct description of a shape made from its description, and
+// one per track and description of a shape made along a track, made on first use. A mesh along
+// a track is made again when the track's curve or cross-section changes, and let go once its
+// track is destroyed.
 class MeshCache {
  public:
   GpuMesh& Shape(const visual::MeshDescription& description);
-  GpuMesh& Tube(const track::Track& track, const visual::MeshDescription& description);
-  // Frees the tubes of destroyed tracks.
+  // The coarser mesh of a shape for far away.
+  GpuMesh& FarShape(const visual::MeshDescription& description, visual::MeshShapes::Build build);
+  GpuMesh& AlongTrack(const track::Track& track, const visual::MeshDescription& description,
+                      visual::MeshShapes::BuildAlongTrack build);
+  // Frees the meshes of destroyed tracks.
   void DropDeadTubes();
-  size_t Count() const { return shapes_.size() + tubes_.size(); }
+  size_t Count() const { return shapes_.size() + farShapes_.size() + tubes_.size(); }
 
  private:
   struct DescriptionHash {
     size_t operator()(const visual::MeshDescription& d) const;
   };
-  // What a tube was built from, to notice a change.
+  // What a mesh along a track was built from, to notice a change.
   struct TubeSource {
     size_t frameCount;
     float length, radius, arc;
@@ -43,6 +48,7 @@ class MeshCache {
   };
 
   std::unordered_map<visual::MeshDescription, std::unique_ptr<GpuMesh>, DescriptionHash> shapes_;
+  std::unordered_map<visual::MeshDescription, std::unique_ptr<GpuMesh>, DescriptionHash> farShapes_;
   std::vector<TubeEntry> tubes_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/StreamBuffer.h"
 #include "engine/render/VertexArray.h"
+#include "engine/visual/VertexShaders.h"
 
 namespace engine::visual {
 class Material;
@@ -24,7 +25,8 @@ struct View;
 
 // Draws the mesh renderers of a draw list, in the order given: one instanced draw per (mesh,
 // material) pair, opaque ones first, then the round shadows in one draw, then the see-through
-// pairs from far to near.
+// pairs from far to near. A material with its own vertex shader gets a program of its own, and
+// each of its instances the parameters that shader asks of the renderer.
 class MeshPass {
  public:
   MeshPass();
@@ -38,7 +40,7 @@ class MeshPass {
   struct Instance {
     mat4 model;
     vec4 color;
-    vec4 pose;  // pose, state time, cheer type, figure height
+    vec4 parameters;  // for the material's own vertex shader
   };
   struct Shadow {
     vec4 center;  // position, radius
@@ -59,14 +61,24 @@ class MeshPass {
     std::vector<Instance> instances;
     float distance = 0;  // of its nearest instance, for ordering see-through batches
     size_t first = 0;    // in the frame's instance buffer
+    const visual::VertexShaders::Shader* shader = nullptr;  // the material's own; null: the plain one
   };
 
   void Add(const visual::MeshDrawList& list, std::uint32_t slot, const View& view, const Lighting& lighting);
-  void DrawBatch(const Batch& batch, DrawStats& stats);
+  // The material's own vertex shader, looked up once for a run of renderers sharing a material.
+  const visual::VertexShaders::Shader* ShaderOf(const visual::Material* material);
+  // The program of a vertex shader (null: the plain one), in use with the frame's uniforms set.
+  void UseProgram(const visual::VertexShaders::Shader* shader, const View& view, const Lighting& lighting);
+  void DrawBatch(const Batch& batch, const View& view, const Lighting& lighting, DrawStats& stats);
   void DrawShadows(const View& view, const Lighting& lighting, DrawStats& stats);
 
   ShaderProgram program_;
   ShaderProgram shadowProgram_;
+  std::unordered_map<const visual::VertexShaders::Shader*, std::unique_ptr<ShaderProgram>> ownPrograms_;
+  std::vector<const ShaderProgram*> readied_;  // given this frame's uniforms
+  const ShaderProgram* current_ = nullptr;
+  const visual::Material* lookedUp_ = nullptr;
+  const visual::VertexShaders::Shader* lookedUpShader_ = nullptr;
   MeshCache meshes_;
   std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
   std::vector<Batch> batches_;

@@ -1,14 +1,19 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace engine::render::shaders {
 
-// GLSL ES 3.00 sources of the renderer's programs. Vertex attribute locations are fixed in the
-// sources and matched by the passes that feed them.
-extern const std::string MeshVertex, MeshFragment;
+// GLSL ES 3.00 sources of the renderer's programs, put together from the files in shaders/.
+// Vertex attribute locations are fixed in the sources and matched by the passes that feed them.
+extern const std::string MeshFragment;
 extern const std::string SkyVertex, SkyFragment;
 extern const std::string ShadowVertex, ShadowFragment;
 extern const std::string ParticleVertex, ParticleFragment;
 extern const std::string QuadVertex, QuadFragment;
+
+// The mesh vertex shader with the Deform function of a material's own vertex shader; empty
+// `deform` gives the plain one.
+std::string MeshVertex(std::string_view deform);
 
 }  // namespace engine::render::shaders

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/data/Asset.h"
 #include "engine/data/TypeBuilderFwd.h"
+#include <string>
+
 #include "engine/math/Math.h"
 
 namespace engine::visual {
@@ -14,7 +16,9 @@ enum class MaterialPattern {
 
 // How a surface looks: a flat colour (its alpha below 1 makes it see-through), lit by the
 // scene's light or drawn as it is, with an optional pattern. Shared by every mesh renderer that
-// names its file; a renderer's own colour replaces the main colour for that renderer only.
+// names its file; a renderer's own colour replaces the main colour for that renderer only. A
+// material may name its own vertex shader (see VertexShaders), which moves the mesh's vertices,
+// as the game's figures are posed.
 class Material : public data::Asset {
  public:
   static void Reflect(data::TypeBuilder<Material>& b);
@@ -32,6 +36,9 @@ class Material : public data::Asset {
     _patternColor = color;
     _patternScale = scale;
   }
+  // The name of its own vertex shader; empty for the plain one.
+  const std::string& VertexShader() const { return _vertexShader; }
+  void SetVertexShader(std::string name) { _vertexShader = std::move(name); }
 
  private:
   Color _color{1, 1, 1, 1};
@@ -39,6 +46,7 @@ class Material : public data::Asset {
   MaterialPattern _pattern = MaterialPattern::None;
   Color _patternColor{0.85f, 0.85f, 0.85f, 1};
   vec2 _patternScale{1, 1};
+  std::string _vertexShader;
 };
 
 }  // namespace engine::visual

@@ -5,7 +5,7 @@
 namespace engine::visual {
 
 std::uint32_t MeshBuilder::Vertex(vec3 position, vec3 normal, vec2 uv) {
-  mesh_.vertices.push_back({position, normal, uv, joint_, static_cast<float>(part_)});
+  mesh_.vertices.push_back({position, normal, uv, pivot_, static_cast<float>(group_)});
   return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
 }
 
@@ -94,6 +94,7 @@ MeshData MeshBuilder::Finish() {
       r2 = std::max(r2, glm::dot(d, d));
     }
     mesh_.boundsRadius = std::sqrt(r2);
+    mesh_.shadowRadius = 0.7f * mesh_.boundsRadius;
   }
   return std::move(mesh_);
 }

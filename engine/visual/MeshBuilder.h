@@ -5,13 +5,13 @@
 
 namespace engine::visual {
 
-// Appends faces to a MeshData. Faces get flat normals from their winding; the part and joint
+// Appends faces to a MeshData. Faces get flat normals from their winding; the group and pivot
 // set last go on every vertex added after.
 class MeshBuilder {
  public:
-  void SetPart(BodyPart part, vec3 joint) {
-    part_ = part;
-    joint_ = joint;
+  void SetGroup(int group, vec3 pivot) {
+    group_ = group;
+    pivot_ = pivot;
   }
   void Triangle(vec3 a, vec3 b, vec3 c, vec2 ua = {0, 0}, vec2 ub = {1, 0}, vec2 uc = {0, 1});
   // a b c d around a flat face; split along a-c.
@@ -25,13 +25,13 @@ class MeshBuilder {
   void Lathe(vec3 center, std::span<const vec2> profile, int segments);
   void Sphere(vec3 center, float radius, int segments, int rings);
 
-  // Computes the bounds and hands the mesh over.
+  // Computes the bounds (and a shadow 0.7 of their radius) and hands the mesh over.
   MeshData Finish();
 
  private:
   MeshData mesh_;
-  BodyPart part_ = BodyPart::None;
-  vec3 joint_{0};
+  int group_ = 0;
+  vec3 pivot_{0};
 };
 
 }  // namespace engine::visual

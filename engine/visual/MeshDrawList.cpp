@@ -18,7 +18,6 @@ void MeshDrawList::Join(MeshRenderer& renderer) {
   transforms.push_back(&renderer.GetTransform());
   ownColors.push_back(renderer._color);
   hasOwnColor.push_back(renderer._ownColor ? 1 : 0);
-  parameters.push_back(renderer._parameters);
   renderer.list_ = this;
 }
 
@@ -30,7 +29,6 @@ void MeshDrawList::Leave(MeshRenderer& renderer) {
   MoveLastInto(transforms, slot);
   MoveLastInto(ownColors, slot);
   MoveLastInto(hasOwnColor, slot);
-  MoveLastInto(parameters, slot);
   order_.Remove(slot);
   renderer.list_ = nullptr;
 }

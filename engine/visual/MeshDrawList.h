@@ -19,7 +19,8 @@ struct MeshDescription;
 // The mesh renderers a scene draws (scene.Service<MeshDrawList>()): every enabled one on an
 // active object joins when it goes live and leaves when it stops, and its setters keep its slot
 // up to date, so drawing reads these arrays and never walks the scene. All arrays are indexed by
-// slot; Order() gives the slots in scene order.
+// slot; Order() gives the slots in scene order. The per-instance parameters of a material's own
+// vertex shader are asked of the renderer when it is drawn (see VertexShaders).
 class MeshDrawList {
  public:
   explicit MeshDrawList(Scene& scene) : order_(scene) {}
@@ -39,7 +40,6 @@ class MeshDrawList {
   std::vector<const Transform*> transforms;
   std::vector<Color> ownColors;
   std::vector<std::uint8_t> hasOwnColor;
-  std::vector<vec4> parameters;  // per instance, for the mesh's vertex shader
 
  private:
   friend class MeshRenderer;

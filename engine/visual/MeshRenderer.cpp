@@ -1,12 +1,23 @@
 #include "engine/visual/MeshRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/track/Track.h"
 #include "engine/visual/Material.h"
 #include "engine/visual/MeshDrawList.h"
+#include "engine/visual/MeshShapes.h"
+#include "engine/visual/VertexShaders.h"
 
 namespace engine::visual {
+
+void MeshRenderer::Awake() {
+  auto where = [this] { return "MeshRenderer on \"" + GetGameObject().Name() + "\": "; };
+  if (!MeshShapes::Find(_mesh.shape))
+    Log::Error(where() + "no mesh shape named \"" + _mesh.shape + "\"; it draws nothing");
+  if (_material && !_material->VertexShader().empty() && !VertexShaders::Find(_material->VertexShader()))
+    Log::Error(where() + "no vertex shader named \"" + _material->VertexShader() + "\"; its mesh is drawn unmoved");
+}
 
 Color MeshRenderer::GetColor() const {
   if (_ownColor) return _color;
@@ -29,11 +40,6 @@ void MeshRenderer::SetColor(Color color) {
 void MeshRenderer::ClearOwnColor() {
   _ownColor = false;
   if (list_) list_->hasOwnColor[slot_] = 0;
-}
-
-void MeshRenderer::SetInstanceParameters(vec4 parameters) {
-  _parameters = parameters;
-  if (list_) list_->parameters[slot_] = parameters;
 }
 
 void MeshRenderer::OnEnable() { GetGameObject().GetScene().Service<MeshDrawList>().Join(*this); }

@@ -19,12 +19,15 @@ class MeshDrawList;
 // the same mesh and material are drawn together in one instanced draw. While it is enabled on an
 // active object it is a member of its scene's MeshDrawList, which is what gets drawn.
 //
-// A Human mesh is posed from the Animator on its object or the nearest one above it. A
-// TrackTube is the half-pipe of `track`, or of the Track on this object when none is set, and
-// is drawn at that track's placement.
+// A shape made along a track (see MeshShapes) follows `track`, or the Track on this object when
+// none is set, and is drawn at that track's placement.
 class MeshRenderer : public Component {
  public:
   static void Reflect(data::TypeBuilder<MeshRenderer>& b);
+
+  // Says in the log when its shape or its material's vertex shader names nothing known: such a
+  // renderer draws nothing, or draws its mesh unmoved.
+  void Awake() override;
 
   const MeshDescription& Mesh() const { return _mesh; }
   void SetMesh(const MeshDescription& mesh) { _mesh = mesh; }
@@ -39,16 +42,12 @@ class MeshRenderer : public Component {
   // Back to the material's colour.
   void ClearOwnColor();
 
-  // Four numbers handed to the mesh's vertex shader with this instance.
-  vec4 InstanceParameters() const { return _parameters; }
-  void SetInstanceParameters(vec4 parameters);
-
   // A soft round shadow on the ground under the object.
   bool CastShadow() const { return _castShadow; }
   void SetCastShadow(bool cast) { _castShadow = cast; }
 
   void SetTrack(track::Track* track) { _track = track; }
-  // The track a TrackTube follows; null when there is none.
+  // The track a shape made along a track follows; null when there is none.
   track::Track* TubeTrack() const;
 
   void OnEnable() override;
@@ -63,7 +62,6 @@ class MeshRenderer : public Component {
   bool _ownColor = false;
   bool _castShadow = false;
   Ref<track::Track> _track;
-  vec4 _parameters{0};
   MeshDrawList* list_ = nullptr;  // while a member
   std::uint32_t slot_ = 0;
 };

@@ -1,21 +1,24 @@
 #pragma once
-#include <span>
-
-#include "engine/track/TrackSample.h"
 #include "engine/visual/MeshData.h"
 #include "engine/visual/MeshDescription.h"
 
 namespace engine::visual {
 
-// The mesh of any shape but the tube (which needs its track); a TrackTube gives an empty mesh.
-// Sizes below zero count as zero and the segments are kept within the description's limits.
+// The mesh of a shape made from its description alone (see MeshShapes); empty for a shape made
+// along a track or one nobody added.
 MeshData BuildShape(const MeshDescription& description);
 
-// The half-pipe along a track's frames (in the track's own space): the floor of radius `radius`
-// spans `arcDegrees` centred under the track's up, with a wall `thickness` thick, rims and end
-// caps. The inner surface is smooth, u runs 0 to 1 across the arc and v is the distance along
-// the track, so a material's pattern lays lanes and bands on it.
-MeshData BuildTrackTube(std::span<const track::TrackFrame> frames, float radius, float arcDegrees,
-                        const MeshDescription& description);
+// The engine's own shapes. Every shape sits around its object's origin in the object's axes (x
+// right, y up, z forward). Sizes below zero count as zero and the segments are kept within the
+// description's limits.
+MeshData BuildBox(const MeshDescription& description);       // `size` extents, centred
+MeshData BuildSphere(const MeshDescription& description);    // `radius`, centred
+MeshData BuildCapsule(const MeshDescription& description);   // `radius`, `height` from end to end along y
+MeshData BuildCylinder(const MeshDescription& description);  // `radius`, `height` along y, centred
+MeshData BuildPlane(const MeshDescription& description);     // `size.x` by `size.z` in the x-z plane, facing up
+// `size.x` by `size.y` in the x-y plane, facing -z (towards a camera behind it)
+MeshData BuildQuad(const MeshDescription& description);
+// A hoop in the x-y plane: `radius` outside, `innerRadius` inside, `size.z` deep
+MeshData BuildRing(const MeshDescription& description);
 
 }  // namespace engine::visual

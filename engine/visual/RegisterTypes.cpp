@@ -14,7 +14,10 @@ void Material::Reflect(data::TypeBuilder<Material>& b) {
       .Field("patternColor", &Material::_patternColor)
       .Field("patternScale", &Material::_patternScale,
              {.help = "Cells per unit of u and v. A tube runs u from 0 to 1 across its arc and v in world units "
-                      "along it; planes and boxes run both in world units."});
+                      "along it; planes and boxes run both in world units."})
+      .Field("vertexShader", &Material::_vertexShader,
+             {.help = "A vertex shader the game adds, which moves the mesh's vertices (poses a figure); "
+                      "empty: the plain one."});
 }
 
 void SkyMaterial::Reflect(data::TypeBuilder<SkyMaterial>& b) {
@@ -37,29 +40,21 @@ void MeshRenderer::Reflect(data::TypeBuilder<MeshRenderer>& b) {
              {.help = "Whether the own colour is used; set by giving a colour, cleared to use the material's."})
       .Field("castShadow", &MeshRenderer::_castShadow, {.help = "A soft round shadow under the object."})
       .Field("track", &MeshRenderer::_track,
-             {.help = "The track a TrackTube follows; none: the Track on this object."});
+             {.help = "The track a shape made along a track follows; none: the Track on this object."});
 }
 
 void RegisterTypes(data::Registry& registry) {
   registry.Enum<MaterialPattern>("MaterialPattern", {{"None", 0}, {"Stripes", 1}, {"Checker", 2}});
-  registry.Enum<MeshShape>("MeshShape", {{"Box", 0},
-                                         {"Sphere", 1},
-                                         {"Capsule", 2},
-                                         {"Cylinder", 3},
-                                         {"Plane", 4},
-                                         {"Quad", 5},
-                                         {"Ring", 6},
-                                         {"Human", 7},
-                                         {"TrackTube", 8}});
   registry.Record<MeshDescription>("MeshDescription")
-      .Field("shape", &MeshDescription::shape)
+      .Field("shape", &MeshDescription::shape,
+             {.help = "Box, Sphere, Capsule, Cylinder, Plane, Quad, Ring, or a shape the game adds."})
       .Field("size", &MeshDescription::size, {.help = "Box extents; Plane x and z; Quad x and y; Ring depth in z."})
       .Field("radius", &MeshDescription::radius, {.help = "Sphere, Capsule, Cylinder; the outside of a Ring."})
-      .Field("height", &MeshDescription::height, {.help = "Capsule and Cylinder along y; a Human's full height."})
+      .Field("height", &MeshDescription::height, {.help = "Capsule and Cylinder along y; the full height of a figure."})
       .Field("innerRadius", &MeshDescription::innerRadius, {.help = "The hole of a Ring."})
       .Field("segments", &MeshDescription::segments,
              {.help = "Flat steps around round shapes and across a tube's arc (3 to 64)."})
-      .Field("thickness", &MeshDescription::thickness, {.help = "The wall of a TrackTube."});
+      .Field("thickness", &MeshDescription::thickness, {.help = "The wall of a shape made along a track."});
   registry.Record<LightSettings>("LightSettings")
       .Field("direction", &LightSettings::direction, {.help = "The way the sunlight travels, in world axes."})
       .Field("color", &LightSettings::color)

@@ -276,16 +276,13 @@ TEST_F(DrawListsTest, ASlotFollowsItsRenderersSettersAndItsMaterial) {
          r.SetMaterial(&shared);
          r.SetEnabled(true);
        }},
-      {"instance parameters", [&] { r.SetInstanceParameters({1, 2, 3, 4}); }},
   };
   for (const Case& c : cases) {
     c.apply();
     const std::uint32_t s = slot();
     EXPECT_EQ(list.ColorAt(s), r.GetColor()) << c.change;
     EXPECT_EQ(list.materials[s], r.GetMaterial()) << c.change;
-    EXPECT_EQ(list.parameters[s], r.InstanceParameters()) << c.change;
   }
-  EXPECT_EQ(list.parameters[slot()], vec4(1, 2, 3, 4));
 }
 
 }  // namespace

@@ -43,6 +43,14 @@ struct Picture {
   }
 };
 
+// A main camera at `position` looking down by `pitch` degrees, as a scene file's object.
+inline nlohmann::json Camera(engine::vec3 position, float pitch) {
+  return {{"name", "MainCamera"},
+          {"position", {position.x, position.y, position.z}},
+          {"rotation", {pitch, 0, 0}},
+          {"components", {{{"type", "Camera"}, {"fieldOfView", 60}, {"nearClip", 0.3}, {"farClip", 500}}}}};
+}
+
 class RenderFixture : public testing_support::SceneFixture {
  protected:
   static constexpr int Width = 180, Height = 320;

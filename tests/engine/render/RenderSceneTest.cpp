@@ -1,5 +1,7 @@
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/data/SceneFile.h"
@@ -10,6 +12,9 @@
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/Sky.h"
 #include "engine/visual/SkyMaterial.h"
+#include "engine/visual/MeshShapes.h"
+#include "engine/visual/ProceduralMeshes.h"
+#include "engine/visual/VertexShaders.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using nlohmann::json;
@@ -18,13 +23,7 @@ namespace render_test {
 namespace {
 
 using engine::vec3;
-
-json Camera(vec3 position, float pitch) {
-  return {{"name", "MainCamera"},
-          {"position", {position.x, position.y, position.z}},
-          {"rotation", {pitch, 0, 0}},
-          {"components", {{{"type", "Camera"}, {"fieldOfView", 60}, {"nearClip", 0.3}, {"farClip", 500}}}}};
-}
+using engine::vec4;
 
 json Renderer(json mesh, std::string material = "materials/Rock.json") {
   return {{"type", "MeshRenderer"}, {"mesh", std::move(mesh)}, {"material", std::move(material)}};
@@ -36,49 +35,55 @@ bool Near(engine::Color a, engine::Color b, float tolerance) {
 
 class RenderSceneTest : public RenderFixture {};
 
-// What the player sees first: sky above, the white tube below with the blue crowd on it.
-TEST_F(RenderSceneTest, TheDemoSceneShowsSkyTubeAndCrowd) {
-  ASSERT_TRUE(engine::data::LoadScene(*scene, "demo/render.json"));
-  Frames(30);
-  const Picture p = Draw();
-  int crowd = 0, tube = 0;
-  for (int y = p.height / 2; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) {
-      const engine::Color c = p.At(x, y);
-      if (c.b > c.r + 0.35f && c.b > c.g + 0.2f) ++crowd;
-      if (c.r > 0.75f && c.g > 0.75f && c.b > 0.8f) ++tube;
-    }
-  EXPECT_GT(crowd, 200);
-  EXPECT_GT(tube, p.width * p.height / 5);
-  const engine::Color sky = p.At(p.width / 2, 2);
-  EXPECT_GT(sky.b, sky.r + 0.1f) << "the top of the picture is the sky";
+// A material's own vertex shader moves its mesh's vertices by what it asks of each renderer: a
+// box lifted by its renderer's height shows above the plain box's place.
+vec4 LiftOf(const engine::visual::MeshRenderer& renderer) { return {renderer.Mesh().height, 0, 0, 0}; }
+
+TEST_F(RenderSceneTest, AMaterialsOwnVertexShaderMovesItsVerticesByEachRenderersParameters) {
+  engine::visual::VertexShaders::Add("TestLift", "void Deform(inout vec3 p, inout vec3 n) { p.y += iParameters.x; }",
+                                     LiftOf);
+  Load({{"objects",
+         {Camera({0, 0, -6}, 0), {{"name", "Box"}, {"components", {Renderer({{"shape", "Box"}, {"height", 1.6}})}}}}}});
+  auto& box = *scene->Find("Box")->GetComponent<engine::visual::MeshRenderer>();
+  engine::visual::Material white, lifting;
+  box.SetMaterial(&white);
+  const Picture plain = Draw();
+  lifting.SetVertexShader("TestLift");
+  box.SetMaterial(&lifting);
+  const Picture lifted = Draw();
+  const int x = Width / 2, middle = Height / 2, above = Height / 2 - Height / 5;
+  EXPECT_TRUE(Near(lifted.At(x, above), plain.At(x, middle), 0.05f)) << "the box moved up";
+  EXPECT_FALSE(Near(lifted.At(x, middle), plain.At(x, middle), 0.05f)) << "it left where it stood";
+  EXPECT_FALSE(Near(plain.At(x, middle), plain.At(x, above), 0.05f));
+
+  lifting.SetVertexShader("NoSuchShader");
+  EXPECT_EQ(Draw().Differences(plain), 0) << "an unknown vertex shader is the plain one";
 }
 
-// A crowd of any size, in any mix of poses, is one draw call of instances.
-TEST_F(RenderSceneTest, DrawCallsDoNotGrowWithTheCrowd) {
-  Load({{"objects", {Camera({0, 14, -6}, 50)}}});
-  auto* controller = engine::data::Assets::Load<engine::anim::AnimatorController>("demo/Run.json");
-  ASSERT_NE(controller, nullptr);
-  const char* states[] = {"Run", "Greet", "Cheer"};
-  auto addHuman = [&](int i) {
-    auto& body = scene->CreateObject("Human" + std::to_string(i));
-    body.GetTransform().SetPosition({-6.0f + 0.5f * static_cast<float>(i % 25), 0, 6.0f + 0.5f * static_cast<float>(i / 25)});
-    auto& animator = body.AddComponent<engine::anim::Animator>();
-    animator.SetController(controller);
-    animator.Play(engine::anim::Animator::StringToHash(states[i % 3]));
-    auto& r = body.AddComponent<engine::visual::MeshRenderer>();
-    r.SetMesh({.shape = engine::visual::MeshShape::Human, .height = 0.8f});
-    r.SetCastShadow(true);
-  };
-  addHuman(0);
-  Frames(1);
-  Draw();
-  const int oneHuman = renderer->LastFrame().drawCalls;
-  for (int i = 1; i < 500; ++i) addHuman(i);
-  Frames(1);
-  Draw();
-  EXPECT_EQ(renderer->LastFrame().drawCalls, oneHuman);
-  EXPECT_EQ(renderer->LastFrame().largestBatch, 500);
+// A shape's coarse mesh takes the full one's place beyond its distance, measured in radii of the
+// full mesh's bounds: here a box that turns into a wide box.
+engine::visual::MeshData WideBox(const engine::visual::MeshDescription&) {
+  return engine::visual::BuildBox({.size = {3, 1, 1}});
+}
+
+TEST_F(RenderSceneTest, BeyondItsDistanceAShapesCoarseMeshIsDrawnInItsPlace) {
+  engine::visual::MeshShapes::Add("TestFarWide", engine::visual::BuildBox, {WideBox, 10});
+  const std::vector<std::pair<float, std::string>> cases = {{-2, "Box"}, {20, "TestFarWide"}};
+  for (const auto& [z, shape] : cases) {
+    SCOPED_TRACE(z);
+    auto picture = [&](json mesh) {
+      scene = std::make_unique<engine::Scene>();
+      Load({{"objects",
+             {Camera({0, 0, -6}, 0),
+              {{"name", "Box"}, {"position", {0, 0, z}}, {"components", {Renderer(std::move(mesh))}}}}}});
+      return Draw();
+    };
+    const Picture lod = picture({{"shape", "TestFarWide"}});
+    const Picture expected = z < 0 ? picture({{"shape", "Box"}}) : picture({{"shape", "Box"}, {"size", {3, 1, 1}}});
+    const Picture other = z < 0 ? picture({{"shape", "Box"}, {"size", {3, 1, 1}}}) : picture({{"shape", "Box"}});
+    EXPECT_EQ(lod.Differences(expected), 0);
+    EXPECT_GT(lod.Differences(other), 0);
+  }
 }
 
 TEST_F(RenderSceneTest, OwnColoursShareTheirMaterialsDrawAndAFadedRendererShowsNothing) {

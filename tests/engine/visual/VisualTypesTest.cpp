@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -51,6 +54,24 @@ TEST_F(VisualTypesTest, EveryMaterialFileOfTheGameLoadsClean) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
 }
 
+// A shape or vertex shader nobody added is said in the log with the object's name, not drawn
+// as something else.
+TEST_F(VisualTypesTest, AShapeOrVertexShaderNobodyAddedIsAnErrorNamingTheObject) {
+  const std::vector<std::pair<json, std::string>> cases = {
+      {{{"type", "MeshRenderer"}, {"mesh", {{"shape", "Hexagon"}}}}, "MeshRenderer on \"Odd\": no mesh shape named \"Hexagon\""},
+      {{{"type", "MeshRenderer"}, {"material", "materials/HumanCrowd.json"}},
+       "MeshRenderer on \"Odd\": no vertex shader named \"HumanFigure\""},
+  };
+  for (const auto& [component, message] : cases) {
+    SCOPED_TRACE(message);
+    scene = std::make_unique<Scene>();
+    LogCapture log;
+    Load({{"objects", {{{"name", "Odd"}, {"components", {component}}}}}});
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Lines().front().text.rfind(message, 0), 0u) << log.Lines().front().text;
+  }
+}
+
 TEST_F(VisualTypesTest, AMeshRendererTakesItsShapeMaterialOwnColourAndTrackFromTheFile) {
   Load({{"objects",
          {{{"name", "Track"}, {"components", {{{"type", "Track"}, {"points", {{0, 0, 0}, {0, 0, 10}}}}}}},
@@ -71,7 +92,7 @@ TEST_F(VisualTypesTest, AMeshRendererTakesItsShapeMaterialOwnColourAndTrackFromT
            {"components",
             {{{"type", "MeshRenderer"}, {"material", "materials/Rock.json"}, {"color", "#FF0000"}, {"ownColor", false}}}}}}}});
   const MeshRenderer& tube = RendererOf("Tube");
-  EXPECT_EQ(tube.Mesh().shape, MeshShape::TrackTube);
+  EXPECT_EQ(tube.Mesh().shape, "TrackTube");
   EXPECT_EQ(tube.Mesh().segments, 20);
   EXPECT_FLOAT_EQ(tube.Mesh().thickness, 0.4f);
   EXPECT_EQ(tube.GetMaterial(), data::Assets::Load<Material>("materials/Tube.json"));
