@@ -1,36 +1,48 @@
 // Scenario benchmarks on the real game: the shipped scene and Level_01, headless, no renderer.
-//   CrowdFrame/N          one frame of a running crowd of N in CPU time; "usPerHuman" and "vs1000"
-//                         (the frame over the frame of 1,000 measured in the same run)
+//   CrowdKernel/N         one frame of the least per-human work of a running crowd of N, as tight
+//                         loops over arrays on Level_01's track, in CPU time: the reference
+//   CrowdFrame/N          one frame of a running crowd of N in CPU time; "usPerHuman", "vs1000"
+//                         (the frame over the median frame of 1,000 measured in the same run) and
+//                         "vsKernel" (over the median of the reference's frames of N before it)
 //   AllocationsPerFrame   global operator new calls per frame of a running crowd of 1,000
 //   AllocationsPerPortal  the same per Add portal of 10 taken from a warm pool
 //   NextLevel             from NextLevel to its OnLevelSelected handled, in milliseconds
 //   StartToFirstFrame     `crowdslide --headless --frames 1` from spawn to exit
 //   PeakRss/1000          peak resident memory of a process running a crowd of 1,000
 // Medians: --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// Instructions per human: `--count-frames crowd|kernel N F` runs F frames of N after a warm-up, the
+// frames alone inside MeasuredFrames, for callgrind's --toggle-collect (see the README).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <time.h>
 #include <unistd.h>
 
 #include "Game/Player/PlayerCrowdHandler.h"
 #include "LevelManager.h"
+#include "bench/scenario/CrowdKernel.h"
 #include "bench/scenario/GameScenario.h"
 #include "bench/scenario/ProcessFigures.h"
 #include "bench/tween/AllocationCount.h"
+#include "engine/track/TrackFollower.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr const char* RssChildFlag = "--run-crowd-for-rss";
+constexpr const char* CountFramesFlag = "--count-frames";
 
 std::unique_ptr<bench::GameScenario> g_game;
 
@@ -61,8 +73,55 @@ bench::GameScenario& NewRunningGame() {
   return RunningGame(1);
 }
 
+// Frame times in seconds of every run so far, by crowd size: the ratios are taken to the median
+// of the runs before, so that one slow repetition under load does not set them all.
+class FrameTimes {
+ public:
+  void Add(int humans, double seconds) { runs_[humans].push_back(seconds); }
+  double Median(int humans) const {
+    const auto found = runs_.find(humans);
+    if (found == runs_.end()) return 0;
+    std::vector<double> sorted = found->second;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t n = sorted.size();
+    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  }
+
+ private:
+  std::map<int, std::vector<double>> runs_;
+};
+FrameTimes g_kernelFrames, g_crowdFrames;
+
+// The reference on the track of the shipped scene's first level, with the crowd's start and speed.
+bench::CrowdKernel MakeKernel(int humans) {
+  const bench::GameScenario& game = NewRunningGame();
+  const engine::track::TrackFollower& follower = game.CrowdFollower();
+  return bench::CrowdKernel(*follower.GetTrack(), follower.Percent(), follower.FollowSpeed(), humans);
+}
+
+void CrowdKernel(benchmark::State& state) {
+  const int humans = static_cast<int>(state.range(0));
+  bench::CrowdKernel kernel = MakeKernel(humans);
+  double seconds = 0;
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    kernel.Step(bench::GameScenario::Step);
+    benchmark::DoNotOptimize(kernel.Matrices().data());
+    benchmark::ClobberMemory();
+    seconds += ThreadSeconds() - start;
+  }
+  if (kernel.Entered() == 0) {
+    state.SkipWithError("no human entered a trigger");
+    return;
+  }
+  const double perFrame = seconds / static_cast<double>(state.iterations());
+  g_kernelFrames.Add(humans, perFrame);
+  state.counters["usPerHuman"] = perFrame * 1e6 / humans;
+  state.counters["entersPerFrame"] = static_cast<double>(kernel.Entered()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(CrowdKernel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 void CrowdFrame(benchmark::State& state) {
-  static double frameOf1000 = 0;
   const int humans = static_cast<int>(state.range(0));
   bench::GameScenario& game = RunningGame(humans);
   double seconds = 0;
@@ -76,9 +135,10 @@ void CrowdFrame(benchmark::State& state) {
     return;
   }
   const double perFrame = seconds / static_cast<double>(state.iterations());
-  if (humans == 1000) frameOf1000 = perFrame;
+  g_crowdFrames.Add(humans, perFrame);
   state.counters["usPerHuman"] = perFrame * 1e6 / humans;
-  if (frameOf1000 > 0) state.counters["vs1000"] = perFrame / frameOf1000;
+  if (const double of1000 = g_crowdFrames.Median(1000); of1000 > 0) state.counters["vs1000"] = perFrame / of1000;
+  if (const double kernel = g_kernelFrames.Median(humans); kernel > 0) state.counters["vsKernel"] = perFrame / kernel;
 }
 BENCHMARK(CrowdFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -172,10 +232,36 @@ int RunCrowdForRss(int humans, const char* out) {
   return kept ? 0 : 1;
 }
 
+// Kept out of line, so that callgrind can count what happens inside it alone.
+[[gnu::noinline]] void MeasuredFrames(const std::function<void()>& frame, int frames) {
+  for (int i = 0; i < frames; ++i) frame();
+}
+
+int CountFrames(const std::string& what, int humans, int frames) {
+  if (what == "kernel") {
+    bench::CrowdKernel kernel = MakeKernel(humans);
+    kernel.Step(bench::GameScenario::Step);
+    MeasuredFrames([&] { kernel.Step(bench::GameScenario::Step); }, frames);
+    benchmark::DoNotOptimize(kernel.Matrices().data());
+  } else if (what == "crowd") {
+    bench::GameScenario& game = RunningGame(humans);
+    MeasuredFrames([&] { game.RunningFrame(); }, frames);
+    if (game.Crowd().Count() != humans) return 1;
+  } else {
+    std::fprintf(stderr, "%s takes crowd or kernel, got '%s'\n", CountFramesFlag, what.c_str());
+    return 2;
+  }
+  g_game.reset();
+  std::printf("%d frames of %d humans\n", frames, humans);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], RssChildFlag) == 0) return RunCrowdForRss(std::atoi(argv[2]), argv[3]);
+  if (argc == 5 && std::strcmp(argv[1], CountFramesFlag) == 0)
+    return CountFrames(argv[2], std::max(1, std::atoi(argv[3])), std::max(1, std::atoi(argv[4])));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -8,74 +8,101 @@
 
 namespace engine {
 
-void Transform::MarkDirty() {
-  // A dirty transform always has a dirty subtree, so the walk stops at the first dirty one.
-  if (dirty_) return;
-  dirty_ = true;
-  for (Transform* c : children_) c->MarkDirty();
+void Transform::MarkStale(unsigned bits) {
+  // What is stale here is stale below too, so the walk stops where nothing new turns stale.
+  const unsigned added = bits & ~static_cast<unsigned>(stale_);
+  if (!added) return;
+  stale_ = static_cast<unsigned char>(stale_ | added);
+  // A child's position comes from the whole world matrix above it, its columns from the
+  // columns above, its rotation and scale from the rotation and scale above.
+  unsigned below = 0;
+  if (added & StalePosition) below |= StalePosition | StaleInverse;
+  if (added & StaleColumns) below |= StalePosition | StaleColumns | StaleInverse;
+  if (added & StaleRotation) below |= StaleRotation | StaleInverseRotation;
+  if (added & StaleScale) below |= StaleScale;
+  for (Transform* c : children_) c->MarkStale(below);
 }
 
-void Transform::Refresh() const {
-  if (!dirty_) return;
-  // Translation × rotation × scale built straight into its columns, and composed with the parent
-  // as the affine matrices they are: the products with the constant zeros and ones are left out,
-  // which leaves every sum exactly as a full 4 × 4 product would give it.
-  mat4 local = glm::mat4_cast(localRotation_);
-  local[0] *= localScale_.x;
-  local[1] *= localScale_.y;
-  local[2] *= localScale_.z;
-  local[3] = vec4(localPosition_, 1);
+// Translation × rotation × scale composed with the parent as the affine matrices they are: the
+// products with the constant zeros and ones are left out, which leaves every sum exactly as a
+// full 4 × 4 product would give it. Each part is worked out alone, from the same sums.
+void Transform::RefreshPosition() const {
+  if (!(stale_ & StalePosition)) return;
   if (parent_) {
     const mat4& p = parent_->LocalToWorld();
-    for (int c = 0; c < 3; ++c) world_[c] = p[0] * local[c].x + p[1] * local[c].y + p[2] * local[c].z;
-    world_[3] = p[0] * local[3].x + p[1] * local[3].y + p[2] * local[3].z + p[3];
-    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
-    lossyScale_ = parent_->lossyScale_ * localScale_;
+    world_[3] = p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3];
   } else {
-    world_ = local;
-    worldRotation_ = localRotation_;
-    lossyScale_ = localScale_;
+    world_[3] = vec4(localPosition_, 1);
   }
-  dirty_ = false;
-  inverseDirty_ = true;
+  stale_ &= ~StalePosition;
+}
+
+const mat4& Transform::LocalToWorld() const {
+  RefreshPosition();
+  if (stale_ & StaleColumns) {
+    const mat3 turn = glm::mat3_cast(localRotation_);
+    if (parent_) {
+      const mat4& p = parent_->LocalToWorld();
+      for (int c = 0; c < 3; ++c) {
+        const vec3 local = turn[c] * localScale_[c];
+        world_[c] = p[0] * local.x + p[1] * local.y + p[2] * local.z;
+      }
+    } else {
+      for (int c = 0; c < 3; ++c) world_[c] = vec4(turn[c], 0.0f) * localScale_[c];
+    }
+    stale_ &= ~StaleColumns;
+  }
+  return world_;
 }
 
 void Transform::SetLocalPosition(vec3 p) {
   localPosition_ = p;
-  MarkDirty();
+  MarkStale(StalePosition | StaleInverse);
 }
 void Transform::SetLocalRotation(quat q) {
   localRotation_ = glm::normalize(q);
-  MarkDirty();
+  MarkStale(StaleRotation | StaleInverseRotation | StaleColumns | StaleInverse);
 }
 void Transform::SetLocalScale(vec3 s) {
   localScale_ = s;
-  MarkDirty();
-}
-
-const mat4& Transform::LocalToWorld() const {
-  Refresh();
-  return world_;
+  MarkStale(StaleScale | StaleColumns | StaleInverse);
 }
 
 const mat4& Transform::WorldToLocal() const {
-  Refresh();
-  if (inverseDirty_) {
+  LocalToWorld();
+  if (stale_ & StaleInverse) {
     worldInverse_ = glm::inverse(world_);
-    inverseDirty_ = false;
+    stale_ &= ~StaleInverse;
   }
   return worldInverse_;
 }
 
-vec3 Transform::Position() const { return vec3(LocalToWorld()[3]); }
+vec3 Transform::Position() const {
+  RefreshPosition();
+  return vec3(world_[3]);
+}
 
 quat Transform::Rotation() const {
-  Refresh();
+  if (stale_ & StaleRotation) {
+    worldRotation_ = parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    stale_ &= ~StaleRotation;
+  }
   return worldRotation_;
 }
 
+quat Transform::InverseRotation() const {
+  if (stale_ & StaleInverseRotation) {
+    inverseRotation_ = glm::inverse(Rotation());
+    stale_ &= ~StaleInverseRotation;
+  }
+  return inverseRotation_;
+}
+
 vec3 Transform::LossyScale() const {
-  Refresh();
+  if (stale_ & StaleScale) {
+    lossyScale_ = parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    stale_ &= ~StaleScale;
+  }
   return lossyScale_;
 }
 
@@ -84,7 +111,7 @@ void Transform::SetPosition(vec3 world) {
 }
 
 void Transform::SetRotation(quat world) {
-  SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
+  SetLocalRotation(parent_ ? parent_->InverseRotation() * world : world);
 }
 
 void Transform::SetPositionAndRotation(vec3 position, quat rotation) {
@@ -133,8 +160,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
   parent_ = parent;
   (parent_ ? parent_->children_ : scene.RootList()).push_back(this);
   scene.TreeChanged();
-  dirty_ = false;  // force MarkDirty to walk the subtree against the new parent
-  MarkDirty();
+  stale_ = 0;  // so that the whole subtree is marked against the new parent
+  MarkStale(StaleAll);
 
   if (keepWorldPlacement) {
     SetPosition(worldPos);

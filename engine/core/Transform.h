@@ -10,7 +10,8 @@ namespace engine {
 class GameObject;
 
 // Placement of a scene object relative to its parent, and the ordered list of its children.
-// World values are derived on demand and cached; a change marks the subtree dirty.
+// World values are derived on demand and cached; a change marks what it affects in the subtree
+// to be derived again.
 class Transform final : public Object {
  public:
   GameObject& GetGameObject() const { return *owner_; }
@@ -28,6 +29,9 @@ class Transform final : public Object {
   vec3 Position() const;
   void SetPosition(vec3 world);
   quat Rotation() const;
+  // The inverse of Rotation, kept until the rotation changes: undoing a parent's turn is what
+  // every world rotation or direction set on a child asks for.
+  quat InverseRotation() const;
   void SetRotation(quat world);
   vec3 EulerAngles() const { return math::QuatToEuler(Rotation()); }
   void SetEulerAngles(vec3 degrees) { SetRotation(math::EulerToQuat(degrees)); }
@@ -44,7 +48,7 @@ class Transform final : public Object {
   vec3 TransformPoint(vec3 p) const { return vec3(LocalToWorld() * vec4(p, 1)); }
   vec3 InverseTransformPoint(vec3 p) const { return vec3(WorldToLocal() * vec4(p, 1)); }
   vec3 TransformDirection(vec3 d) const { return Rotation() * d; }
-  vec3 InverseTransformDirection(vec3 d) const { return glm::inverse(Rotation()) * d; }
+  vec3 InverseTransformDirection(vec3 d) const { return InverseRotation() * d; }
 
   Transform* Parent() const { return parent_; }
   // Moves this object under `parent` (null: the scene's root). With keepWorldPlacement the
@@ -65,22 +69,35 @@ class Transform final : public Object {
   friend class GameObject;
   friend class Scene;
   Transform(GameObject& owner, std::shared_ptr<LifeState> life) : Object(std::move(life)), owner_(&owner) {}
-  void MarkDirty();
-  void Refresh() const;
+  // What a change leaves to be worked out again, a bit each, so that moving an object does not
+  // redo its rotation and turning it does not redo its position. The matrix bit covers the
+  // rotation and scale columns of the world matrix, the position bit its last column.
+  enum Stale : unsigned char {
+    StalePosition = 1,
+    StaleColumns = 2,
+    StaleRotation = 4,
+    StaleScale = 8,
+    StaleInverse = 16,
+    StaleInverseRotation = 32,
+    StaleAll = 63,
+  };
+  void MarkStale(unsigned bits);
+  void RefreshPosition() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
+  // Beside the links, so that marking a subtree stale reads one line of each transform in it.
+  mutable unsigned char stale_ = StaleAll;
   std::vector<Transform*> children_;
   vec3 localPosition_{0};
   quat localRotation_{1, 0, 0, 0};
   vec3 localScale_{1};
   mutable mat4 world_{1};
   mutable quat worldRotation_{1, 0, 0, 0};
+  mutable quat inverseRotation_{1, 0, 0, 0};
   mutable vec3 lossyScale_{1};
-  mutable bool dirty_ = true;
   // Inverted on first use after the world matrix changed, since most objects never need it.
   mutable mat4 worldInverse_{1};
-  mutable bool inverseDirty_ = true;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/track/SampledTrack.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::track {
 namespace {
@@ -38,6 +39,7 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
     if (!kept.empty()) only.position = kept.front();
     _frames.push_back(only);
     parameters_.push_back({0, 0});
+    even_.push_back({only.position, only.forward, only.up, 0});
     return;
   }
 
@@ -80,29 +82,30 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
   positions.reserve(_frames.size());
   for (const TrackFrame& f : _frames) positions.push_back(f.position);
   tree_ = PolylineTree(positions);
-}
 
-size_t SampledTrack::FrameBefore(double distance) const {
-  // A halving search whose steps pick by a select rather than a branch: the crowd asks with
-  // scattered distances, which a branch predictor cannot follow.
-  size_t first = 0, count = _frames.size() - 1;  // among frames [first, first + count)
-  while (count > 1) {
-    const size_t half = count / 2;
-    first = _frames[first + half].distance <= distance ? first + half : first;
-    count -= half;
+  // However long the track, the table stays within a few times the samples, whose count the
+  // cap per segment bounds.
+  const double length = Length();
+  const double wanted = std::ceil(length / EvenSpacing);
+  const double most = static_cast<double>(EvenStepsPerSample * _frames.size());
+  const size_t steps = static_cast<size_t>(wanted >= 1 ? std::min(wanted, most) : 1.0);  // NaN: 1
+  stepsPerUnit_ = static_cast<double>(steps) / length;
+  even_.reserve(steps + 1);
+  size_t frame = 0;
+  for (size_t k = 0; k <= steps; ++k) {
+    const double at = k == steps ? length : length * static_cast<double>(k) / static_cast<double>(steps);
+    while (frame + 2 < _frames.size() && _frames[frame + 1].distance <= at) ++frame;
+    const TrackSample s = CurveAt(frame, at);
+    even_.push_back({s.position, s.forward, s.up, static_cast<unsigned>(frame)});
   }
-  return first;
 }
 
-TrackSample SampledTrack::Evaluate(double distance) const {
-  if (_frames.size() == 1) return _frames.front();
-  distance = std::min(distance > 0 ? distance : 0.0, Length());  // also turns NaN into 0
-  const size_t i = FrameBefore(distance);
-  const TrackFrame& a = _frames[i];
-  const TrackFrame& b = _frames[i + 1];
+TrackSample SampledTrack::CurveAt(size_t frame, double distance) const {
+  const TrackFrame& a = _frames[frame];
+  const TrackFrame& b = _frames[frame + 1];
   const double span = b.distance - a.distance;
   const float u = span > 0 ? static_cast<float>((distance - a.distance) / span) : 0.0f;
-  const CurveParameter pa = parameters_[i], pb = parameters_[i + 1];
+  const CurveParameter pa = parameters_[frame], pb = parameters_[frame + 1];
   // The last sample of a segment is followed by t = 0 of the next one, which is t = 1 of this one.
   const float tb = pb.segment == pa.segment ? pb.t : 1.0f;
   const float t = pa.t + (tb - pa.t) * u;
@@ -115,6 +118,43 @@ TrackSample SampledTrack::Evaluate(double distance) const {
   s.right = glm::normalize(glm::cross(OnPlane(glm::mix(a.up, b.up, u), s.forward), s.forward));
   s.up = glm::cross(s.forward, s.right);
   return s;
+}
+
+SampledTrack::Step SampledTrack::StepOf(double distance) const {
+  const double at = distance * stepsPerUnit_;
+  const size_t steps = even_.size() - 1;
+  if (!(at > 0)) return {0, 0.0f};  // also NaN
+  if (!(at < static_cast<double>(steps))) return {steps - 1, 1.0f};
+  const size_t index = static_cast<size_t>(at);
+  return {index, static_cast<float>(at - static_cast<double>(index))};
+}
+
+size_t SampledTrack::FrameBefore(double distance) const {
+  // The even table names a sample near the answer; the steps from it settle the rounding of the
+  // step and the uneven spacing of the samples.
+  size_t frame = even_[StepOf(distance).index].frame;
+  while (frame > 0 && _frames[frame].distance > distance) --frame;
+  while (frame + 2 < _frames.size() && _frames[frame + 1].distance <= distance) ++frame;
+  return frame;
+}
+
+TrackSample SampledTrack::Evaluate(double distance) const {
+  if (even_.size() == 1) return _frames.front();
+  const Step step = StepOf(distance);
+  const EvenFrame& a = even_[step.index];
+  const EvenFrame& b = even_[step.index + 1];
+  TrackSample s;
+  s.position = glm::mix(a.position, b.position, step.u);
+  s.forward = ForwardBetween(a, b, step.u);
+  s.right = glm::normalize(glm::cross(glm::mix(a.up, b.up, step.u), s.forward));
+  s.up = glm::cross(s.forward, s.right);
+  return s;
+}
+
+vec3 SampledTrack::Forward(double distance) const {
+  if (even_.size() == 1) return _frames.front().forward;
+  const Step step = StepOf(distance);
+  return ForwardBetween(even_[step.index], even_[step.index + 1], step.u);
 }
 
 double SampledTrack::DistanceOf(const PolylineTree::Nearest& nearest) const {

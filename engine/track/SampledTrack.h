@@ -10,7 +10,9 @@
 namespace engine::track {
 
 // A track's curve in its own local space, sampled into an arc-length table, with a nearest-point
-// search over the polyline of the samples. Distances are along that polyline.
+// search over the polyline of the samples. Distances are along that polyline. The frame at a
+// distance is interpolated from a second table of the curve at even steps of arc length, so that
+// finding it takes an index and a blend rather than a search and the curve's cubic.
 class SampledTrack {
  public:
   // Spacing of the samples along each segment, in local units; with it a track of 500 units has
@@ -18,6 +20,13 @@ class SampledTrack {
   static constexpr float SampleSpacing = 0.25f;
   static constexpr int MinSamplesPerSegment = 4;
   static constexpr int MaxSamplesPerSegment = 1 << 16;
+  // Greatest spacing of the even table, in local units. A blend between two of its frames is off
+  // the curve by the spacing squared over eight times the radius of the bend: at most a few
+  // ten-thousandths of a unit on a level's track.
+  static constexpr double EvenSpacing = 1.0 / 16;
+  // The even table holds at most this many frames per sample; only a track longer than the
+  // samples' cap allows goes coarser.
+  static constexpr size_t EvenStepsPerSample = 8;
 
   // Rolls are degrees per control point; missing ones count as 0. With fewer than two distinct
   // points the track is a single frame at the first point (or the origin).
@@ -28,6 +37,8 @@ class SampledTrack {
 
   // The frame at a distance from the start, clamped to the track.
   TrackSample Evaluate(double distance) const;
+  // Its forward alone, as Evaluate gives it, for less work.
+  vec3 Forward(double distance) const;
   // Distance along the arc of the point of the track nearest to `point`: what BruteForceProject
   // returns, found through a tree of bounding boxes.
   double Project(vec3 point) const;
@@ -40,14 +51,32 @@ class SampledTrack {
     int segment;
     float t;
   };
+  // The curve at one step of the even table; right follows from up and forward.
+  struct EvenFrame {
+    vec3 position, forward, up;
+    unsigned frame;  // the sample at or before it
+  };
+  // A distance as a step of the even table and the share of the way to the next.
+  struct Step {
+    size_t index;
+    float u;
+  };
 
-  // The index of the frame at or before a distance, clamped to the track.
+  // The index of the sample at or before a distance, clamped to the track.
   size_t FrameBefore(double distance) const;
+  // The curve itself at a distance at or after sample `frame` and before the next.
+  TrackSample CurveAt(size_t frame, double distance) const;
+  Step StepOf(double distance) const;
+  static vec3 ForwardBetween(const EvenFrame& a, const EvenFrame& b, float u) {
+    return glm::normalize(glm::mix(a.forward, b.forward, u));
+  }
   double DistanceOf(const PolylineTree::Nearest& nearest) const;
 
   CatmullRom curve_;
   std::vector<TrackFrame> _frames;
   std::vector<CurveParameter> parameters_;  // per frame
+  std::vector<EvenFrame> even_;             // from the start to the end, evenly spaced
+  double stepsPerUnit_ = 0;
   PolylineTree tree_;                       // over the frames' positions
 };
 

@@ -33,7 +33,7 @@ vec3 Track::ToLocal(vec3 worldPoint) const {
   // The placement undone part by part, exact for any placement without shear: inverting the
   // 4x4 matrix on every projection would cost a fifth of the search.
   const Transform& t = GetTransform();
-  return glm::inverse(t.Rotation()) * (worldPoint - t.Position()) / t.LossyScale();
+  return t.InverseRotation() * (worldPoint - t.Position()) / t.LossyScale();
 }
 
 float Track::WorldScale() const { return std::abs(GetTransform().LossyScale().x); }
@@ -57,6 +57,11 @@ TrackSample Track::Evaluate(double fraction) const {
   world.up = rotation * local.up;
   world.right = rotation * local.right;
   return world;
+}
+
+vec3 Track::Forward(double fraction) const {
+  const SampledTrack& sampled = Sampled();
+  return GetTransform().Rotation() * sampled.Forward(ToFraction(fraction) * sampled.Length());
 }
 
 double Track::Project(vec3 worldPoint) const {

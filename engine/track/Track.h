@@ -37,6 +37,8 @@ class Track : public Component {
   float Length() const;
   // World position and frame at a fraction; clamped to [0, 1], or wrapped on a closed track.
   TrackSample Evaluate(double fraction) const;
+  // Its forward alone, as Evaluate gives it, for less work.
+  vec3 Forward(double fraction) const;
   // Fraction of the point of the whole track nearest to a world point.
   double Project(vec3 worldPoint) const;
   // The same answer, found sooner when `hintFraction` is near it: pass the fraction this point

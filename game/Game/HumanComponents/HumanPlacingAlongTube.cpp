@@ -80,7 +80,7 @@ void HumanPlacingAlongTube::TurnAlongTrack(float dt) {
   if (!_hasTrackFraction) _trackFraction = follower.Percent();
   _trackFraction = track->Project(t.Position(), _trackFraction);
   _hasTrackFraction = true;
-  const engine::vec3 forward = track->Evaluate(_trackFraction).forward;
+  const engine::vec3 forward = track->Forward(_trackFraction);
   t.SetRotation(Nlerp(t.Rotation(), engine::math::LookRotation(forward, engine::math::Up), 5 * dt));
 }
 

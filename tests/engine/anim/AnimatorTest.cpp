@@ -46,7 +46,8 @@ class AnimatorTest : public testing_support::SceneFixture {
 };
 
 TEST(AnimatorHash, IsFnv1aOfTheNameSoIdsNeverChange) {
-  static_assert(Animator::StringToHash("Greet") == Animator::StringToHash(std::string("Greet")));
+  constexpr int greet = Animator::StringToHash("Greet");
+  EXPECT_EQ(greet, Animator::StringToHash(std::string("Greet")));
   // Reference values of 32-bit FNV-1a, read as signed.
   EXPECT_EQ(Animator::StringToHash(""), static_cast<int>(0x811c9dc5u - 0x100000000ll));
   EXPECT_EQ(Animator::StringToHash("a"), static_cast<int>(0xe40c292cu - 0x100000000ll));

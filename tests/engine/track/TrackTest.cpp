@@ -130,6 +130,38 @@ TEST_F(TrackTest, ProjectWithOrWithoutAHintIsTheGlobalNearestOnWindingAndSelfApp
   }
 }
 
+TEST_F(TrackTest, EvaluateLandsBetweenTheTwoSamplesAroundAnyDistance) {
+  // A curve whose pieces between samples are far from even, so that every cell of the even
+  // index meets both short and long pieces.
+  struct Case {
+    const char* what;
+    Track& track;
+  };
+  Track& turned = WindingClimb();
+  turned.GetTransform().SetEulerAngles({10, 40, 0});
+  const Case tracks[] = {{"winding climb", turned}, {"uneven points", MakeTrack({{0, 0, 0}, {0, 0, 0.3f}, {0, 1, 9}, {4, 1, 9.2f}, {4, 0, 30}})}};
+  for (const Case& c : tracks) {
+    const std::vector<TrackFrame>& frames = c.track.Frames();
+    const double length = frames.back().distance;
+    std::vector<double> distances = {-1, 0, length, length + 1, std::nan(""), std::numeric_limits<double>::infinity()};
+    for (const TrackFrame& f : frames)
+      for (double d : {f.distance, std::nextafter(f.distance, -1.0), std::nextafter(f.distance, length + 1)}) distances.push_back(d);
+    for (double d = 0; d < length; d += SampledTrack::EvenSpacing)
+      for (double e : {d, std::nextafter(d, -1.0), std::nextafter(d, length + 1), d + 0.37 * SampledTrack::EvenSpacing})
+        distances.push_back(e);
+    for (double d : distances) {
+      const double at = std::min(d > 0 ? d : 0.0, length);  // NaN: 0
+      size_t i = 0;
+      while (i + 2 < frames.size() && frames[i + 1].distance <= at) ++i;
+      const double u = (at - frames[i].distance) / (frames[i + 1].distance - frames[i].distance);
+      const vec3 chord = c.track.GetTransform().TransformPoint(glm::mix(frames[i].position, frames[i + 1].position, static_cast<float>(u)));
+      const TrackSample s = c.track.Evaluate(d / length);
+      ASSERT_LT(glm::distance(s.position, chord), 1e-2f) << c.what << ", distance " << d;
+      ASSERT_EQ(s.forward, c.track.Forward(d / length)) << c.what << ", distance " << d;
+    }
+  }
+}
+
 TEST_F(TrackTest, FractionsAreSharesOfTheArcLength) {
   // Unevenly spaced points on a line: the curve must neither overshoot nor bunch up.
   Track& track = MakeTrack({{0, 0, 0}, {0, 0, 2}, {0, 0, 5}, {0, 0, 12}});
@@ -244,6 +276,11 @@ TEST_F(TrackTest, DegeneratePointListsGiveSafeResults) {
     ExpectNear(track.Evaluate(0.7).position, c.position, 1e-6f, c.what);
     EXPECT_EQ(track.Frames().size(), 1u) << c.what;
   }
+  // A track far longer than any level keeps its tables bounded and still finds its way.
+  Track& huge = MakeTrack({{0, 0, 0}, {0, 0, 1e7f}});
+  EXPECT_LE(huge.Frames().size(), static_cast<size_t>(SampledTrack::MaxSamplesPerSegment) + 1);
+  EXPECT_NEAR(huge.Evaluate(0.25).position.z, 2.5e6f, 10.0f);
+  ExpectNear(huge.Forward(0.7), {0, 0, 1}, 1e-5f);
   // A repeated point is one point, not a stall in the curve.
   Track& repeated = MakeTrack({{0, 0, 0}, {0, 0, 5}, {0, 0, 5}, {0, 0, 10}});
   Track& plain = MakeTrack({{0, 0, 0}, {0, 0, 5}, {0, 0, 10}});

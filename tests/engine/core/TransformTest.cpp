@@ -1,0 +1,116 @@
+#include "engine/core/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "tests/support/SceneFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// The world placement worked out again from the local values alone, with full matrix products.
+mat4 ExpectedMatrix(const Transform& t) {
+  const mat4 local = glm::translate(mat4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+                     glm::scale(mat4(1), t.LocalScale());
+  return t.Parent() ? ExpectedMatrix(*t.Parent()) * local : local;
+}
+quat ExpectedRotation(const Transform& t) { return t.Parent() ? ExpectedRotation(*t.Parent()) * t.LocalRotation() : t.LocalRotation(); }
+vec3 ExpectedScale(const Transform& t) { return t.Parent() ? ExpectedScale(*t.Parent()) * t.LocalScale() : t.LocalScale(); }
+
+// What a stale cache would give is far off; the rounding of eight levels is not.
+bool Near(float a, float b) { return std::abs(a - b) <= 1e-4f * (1 + std::abs(b)); }
+bool Near(const mat4& a, const mat4& b) {
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r)
+      if (!Near(a[c][r], b[c][r])) return false;
+  return true;
+}
+
+quat RandomRotation() { return math::EulerToQuat({Random::Range(0.0f, 360.0f), Random::Range(0.0f, 360.0f), Random::Range(0.0f, 360.0f)}); }
+vec3 RandomPoint() { return {Random::Range(-5.0f, 5.0f), Random::Range(-5.0f, 5.0f), Random::Range(-5.0f, 5.0f)}; }
+
+// Reads one derived value, so that the caches are left partly filled in every combination.
+void ReadOne(const Transform& t) {
+  switch (Random::Range(0, 6)) {
+    case 0: (void)t.Position(); break;
+    case 1: (void)t.Rotation(); break;
+    case 2: (void)t.InverseRotation(); break;
+    case 3: (void)t.LossyScale(); break;
+    case 4: (void)t.LocalToWorld(); break;
+    default: (void)t.WorldToLocal(); break;
+  }
+}
+
+class TransformTest : public testing_support::SceneFixture {};
+
+TEST_F(TransformTest, CachedWorldValuesFollowAnySequenceOfChanges) {
+  std::vector<Transform*> nodes;
+  for (int i = 0; i < 8; ++i) {
+    Transform& t = scene->CreateObject("N" + std::to_string(i)).GetTransform();
+    if (i > 0) t.SetParent(nodes[static_cast<size_t>(Random::Range(0, i))], false);
+    t.SetLocalPosition(RandomPoint());
+    t.SetLocalRotation(RandomRotation());
+    nodes.push_back(&t);
+  }
+  auto any = [&]() -> Transform& { return *nodes[static_cast<size_t>(Random::Range(0, 8))]; };
+
+  for (int step = 0; step < 600; ++step) {
+    Transform& t = any();
+    switch (Random::Range(0, 7)) {
+      case 0: t.SetLocalPosition(RandomPoint()); break;
+      case 1: t.SetLocalRotation(RandomRotation()); break;
+      case 2: t.SetLocalScale({Random::Range(0.5f, 1.5f), Random::Range(0.5f, 1.5f), Random::Range(-1.5f, -0.5f)}); break;
+      case 3: t.SetPosition(RandomPoint()); break;
+      case 4: t.SetRotation(RandomRotation()); break;
+      case 5: t.SetPositionAndRotation(RandomPoint(), RandomRotation()); break;
+      default: {
+        Transform& parent = any();
+        if (!parent.IsChildOf(t)) t.SetParent(Random::Range(0, 4) ? &parent : nullptr, Random::Range(0, 2) == 0);
+      }
+    }
+    // Some values read here and there, so that the caches are left partly filled.
+    for (int r = Random::Range(0, 4); r > 0; --r) ReadOne(any());
+    if (step % 3 != 0) continue;
+
+    for (const Transform* n : nodes) {
+      const std::string where = "step " + std::to_string(step) + ", " + n->Path();
+      const mat4 expected = ExpectedMatrix(*n);
+      ASSERT_TRUE(Near(n->LocalToWorld(), expected)) << where;
+      ASSERT_TRUE(Near(n->WorldToLocal(), glm::inverse(expected))) << where;
+      const vec3 position = n->Position(), scale = n->LossyScale(), expectedScale = ExpectedScale(*n);
+      for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(Near(position[k], expected[3][k])) << where;
+        ASSERT_TRUE(Near(scale[k], expectedScale[k])) << where;
+      }
+      const quat rotation = glm::normalize(ExpectedRotation(*n));
+      ASSERT_GT(std::abs(glm::dot(n->Rotation(), rotation)), 1 - 1e-5f) << where;
+      ASSERT_GT(std::abs(glm::dot(n->InverseRotation(), glm::inverse(rotation))), 1 - 1e-5f) << where;
+    }
+  }
+}
+
+TEST_F(TransformTest, WorldValuesAgreeWithTheMatrix) {
+  Transform& parent = scene->CreateObject("P").GetTransform();
+  Transform& child = scene->CreateObject("C").GetTransform();
+  child.SetParent(&parent, false);
+  parent.SetLocalScale({2, 2, 2});
+  for (int i = 0; i < 50; ++i) {
+    (i % 2 ? parent : child).SetLocalRotation(RandomRotation());
+    (i % 3 ? child : parent).SetLocalPosition(RandomPoint());
+    (void)child.Rotation();  // only the rotation fresh before the position is asked for
+    const vec3 p = RandomPoint();
+    const vec3 position = child.Position();
+    EXPECT_EQ(std::memcmp(&position, &child.LocalToWorld()[3], sizeof position), 0);
+    EXPECT_NEAR(glm::distance(child.InverseTransformPoint(child.TransformPoint(p)), p), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(child.TransformPoint(p), position + child.Rotation() * (2.0f * p)), 0, 1e-4f);
+  }
+}
+
+}  // namespace
