@@ -21,7 +21,11 @@ Scene::~Scene() {
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) it->reset();
   serviceOrder_.clear();
   services_.clear();
+  // Out of the chain of scenes, also when a newer one runs: that one falls back to the scene
+  // before this one, never to this one once it is gone.
   if (g_current == this) g_current = previous_;
+  for (Scene* s = g_current; s; s = s->previous_)
+    if (s->previous_ == this) s->previous_ = previous_;
   Prefs::Flush();
 }
 
