@@ -23,8 +23,8 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Registry.h"
-#include "engine/data/Codec.h"
-#include "engine/data/SaveFields.h"
+#include "engine/data/Values.h"
+#include "engine/data/Fields.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/Template.h"
 
@@ -92,7 +92,7 @@ std::vector<ObjectState> Snapshot(const engine::Transform& root) {
     ObjectState& s = states.emplace_back();
     s.path = path;
     const engine::vec3 p = t.LocalPosition();
-    s.position = engine::data::SaveVector(p);
+    s.position = engine::data::SaveVec(&p.x, 3);
     for (const auto& owned : t.GetGameObject().Components()) {
       const engine::Component& component = *owned;
       if (const auto* type = engine::data::Registry::Global().Find(typeid(component)))

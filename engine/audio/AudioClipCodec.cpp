@@ -1,28 +1,24 @@
 #include "engine/audio/AudioClipCodec.h"
 
-#include <string>
-
 #include "engine/audio/AudioClips.h"
 
 namespace engine::data {
 
-std::optional<Compiled<const audio::AudioClip*>> Codec<const audio::AudioClip*>::Compile(const nlohmann::json& j,
-                                                                                       CompileContext& ctx) {
-  if (j.is_null()) return Fixed<const audio::AudioClip*>(nullptr);
-  auto path = ReadString(j, ctx);
-  if (!path) return std::nullopt;
-  std::string why;
-  const audio::AudioClip* clip = audio::AudioClips::Load(*path, &why);
-  if (!clip) {
-    ctx.Fail("assets/" + *path + ": " + why);
-    return std::nullopt;
-  }
-  return Fixed(clip);
-}
-
-nlohmann::json Codec<const audio::AudioClip*>::Save(const audio::AudioClip* clip, const SaveContext&) {
-  if (!clip || clip->File().empty()) return nullptr;
-  return clip->File();
+const ValueCodec& Codec<const audio::AudioClip*>::Value() {
+  using Clip = const audio::AudioClip*;
+  static const ValueCodec codec = [] {
+    ValueCodec c = BasicCodec<Clip>(ValueKind::AssetRef, typeid(audio::AudioClip));
+    c.load = [](std::string_view path, std::string& why) -> const void* {
+      return audio::AudioClips::Load(path, &why);
+    };
+    c.setLoaded = [](void* v, const void* clip) { *static_cast<Clip*>(v) = static_cast<Clip>(clip); };
+    c.pathOf = [](const void* v) {
+      const Clip clip = *static_cast<const Clip*>(v);
+      return clip ? clip->File() : std::string();
+    };
+    return c;
+  }();
+  return codec;
 }
 
 }  // namespace engine::data

@@ -2,9 +2,8 @@
 // Clip fields (`const AudioClip*`): authored as the path of a WAV file relative to the assets
 // folder, or null for none; loaded through AudioClips. Include this wherever such a field is
 // registered.
-#include <optional>
-
-#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/data/Codec.h"
@@ -14,8 +13,7 @@ namespace engine::data {
 template <>
 struct Codec<const audio::AudioClip*> {
   static void Describe(FieldInfo& f, const Registry&) { DescribeLeaf(f, ValueKind::AssetRef); }
-  static std::optional<Compiled<const audio::AudioClip*>> Compile(const nlohmann::json& j, CompileContext& ctx);
-  static nlohmann::json Save(const audio::AudioClip* clip, const SaveContext&);
+  static const ValueCodec& Value();
 };
 
 }  // namespace engine::data

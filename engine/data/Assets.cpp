@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/data/Template.h"
 #include "engine/data/CompileContext.h"
 #include "engine/data/Fields.h"
 #include "engine/data/JsonFile.h"

@@ -6,10 +6,10 @@
 #include <typeinfo>
 
 #include "engine/data/Asset.h"
-#include "engine/data/SceneFile.h"
-#include "engine/data/Template.h"
 
 namespace engine::data {
+
+class Template;
 
 // The asset database: files of the assets folder by relative path, each loaded and checked
 // once and then shared. A file that is missing or not JSON gives null and its faults are logged

@@ -1,24 +1,19 @@
 #pragma once
-// How each supported field type is compiled from JSON, written into a copy, saved back and
-// described. A field's type picks its codec; an unsupported type stops the build.
-#include <concepts>
-#include <functional>
-#include <initializer_list>
-#include <optional>
+// The codec of each supported field type: its kind and the operations its kind needs, so that
+// reading, writing back and describing the value is done once, in the data module, for every
+// type. An unsupported type stops the build.
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Asset.h"
-#include "engine/data/CompileContext.h"
 #include "engine/data/TypeInfo.h"
-#include "engine/data/Values.h"
+#include "engine/data/ValueCodec.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Gradient.h"
 #include "engine/math/Math.h"
@@ -33,30 +28,28 @@ const TypeInfo* FindGlobalType(std::type_index type);
 std::string DisplayName(const Registry& registry, std::type_index type);
 // Checks that a field's enum or record type is registered; throws engine::Error otherwise.
 const TypeInfo& RequireRegistered(const Registry& registry, std::type_index type, const std::string& field);
-// Compiles the fields of a record, component or asset held in `object`; keys in `skip` belong
-// to the caller. Nullopt (logged) when any field is wrong.
-std::optional<std::vector<FieldValue>> CompileFields(const TypeInfo& type, const nlohmann::json& object,
-                                                      CompileContext& ctx,
-                                                      std::initializer_list<std::string_view> skip = {});
-nlohmann::json SaveFields(const TypeInfo& type, const void* self, const SaveContext& ctx);
 
-// A compiled value: either fixed, or resolved against the objects of each copy.
+// Fills in the kind and value type of a field holding a leaf value.
+inline void DescribeLeaf(FieldInfo& field, ValueKind kind, const TypeInfo* valueType = nullptr) {
+  field.kind = field.elementKind = kind;
+  field.valueType = valueType;
+}
+// Turns a field described as holding X into one holding a list of X.
+inline void DescribeList(FieldInfo& field) {
+  field.elementKind = field.kind;
+  field.kind = ValueKind::List;
+}
+
+// The operations every type has.
 template <class M>
-struct Compiled {
-  M fixed{};
-  std::function<void(M&, const BuildScope&)> resolve;
-
-  void WriteTo(M& target, const BuildScope& scope) const {
-    if (resolve)
-      resolve(target, scope);
-    else
-      target = fixed;
-  }
-};
-
-template <class M>
-Compiled<M> Fixed(M value) {
-  return Compiled<M>{std::move(value), nullptr};
+ValueCodec BasicCodec(ValueKind kind, std::type_index type = typeid(M)) {
+  ValueCodec c;
+  c.kind = kind;
+  c.type = type;
+  c.reset = [](void* v) { *static_cast<M*>(v) = M{}; };
+  c.make = [] { return std::shared_ptr<void>(std::make_shared<M>()); };
+  c.assign = [](void* t, const void* s) { *static_cast<M*>(t) = *static_cast<const M*>(s); };
+  return c;
 }
 
 // Registered records: a JSON object of the record's fields.
@@ -70,25 +63,9 @@ struct Codec {
   static void Describe(FieldInfo& f, const Registry& r) {
     DescribeLeaf(f, ValueKind::Record, &RequireRegistered(r, typeid(M), f.name));
   }
-  static std::optional<Compiled<M>> Compile(const nlohmann::json& j, CompileContext& ctx) {
-    const TypeInfo* type = FindRegisteredType(ctx.Types(), typeid(M));
-    auto writers = CompileFields(*type, j, ctx);
-    if (!writers) return std::nullopt;
-    bool scoped = false;
-    for (auto& w : *writers) scoped = scoped || w.writer.usesScope;
-    Compiled<M> out;
-    if (!scoped) {
-      for (auto& w : *writers) w.writer.write(&out.fixed, BuildScope{});
-      return out;
-    }
-    out.resolve = [writers = std::move(*writers)](M& target, const BuildScope& scope) {
-      target = M{};
-      for (auto& w : writers) w.writer.write(&target, scope);
-    };
-    return out;
-  }
-  static nlohmann::json Save(const M& value, const SaveContext& ctx) {
-    return SaveFields(*FindGlobalType(typeid(M)), &value, ctx);
+  static const ValueCodec& Value() {
+    static const ValueCodec codec = BasicCodec<M>(ValueKind::Record);
+    return codec;
   }
 };
 
@@ -99,56 +76,52 @@ struct Codec<E> {
   static void Describe(FieldInfo& f, const Registry& r) {
     DescribeLeaf(f, ValueKind::Enum, &RequireRegistered(r, typeid(E), f.name));
   }
-  static std::optional<Compiled<E>> Compile(const nlohmann::json& j, CompileContext& ctx) {
-    auto v = ReadEnum(j, *FindRegisteredType(ctx.Types(), typeid(E)), ctx);
-    if (!v) return std::nullopt;
-    return Fixed(static_cast<E>(*v));
-  }
-  static nlohmann::json Save(E value, const SaveContext&) {
-    return SaveEnum(static_cast<int>(value), *FindGlobalType(typeid(E)));
+  static const ValueCodec& Value() {
+    static const ValueCodec codec = [] {
+      ValueCodec c = BasicCodec<E>(ValueKind::Enum);
+      c.toInt = [](const void* v) { return static_cast<int>(*static_cast<const E*>(v)); };
+      c.fromInt = [](void* v, int i) { *static_cast<E*>(v) = static_cast<E>(i); };
+      return c;
+    }();
+    return codec;
   }
 };
 
-// Leaf values read and saved by one function each.
-template <class M, ValueKind K, auto Read, auto SaveFn>
+// Leaf values the loader reads and writes itself.
+template <class M, ValueKind K>
 struct LeafCodec {
   static void Describe(FieldInfo& f, const Registry&) { DescribeLeaf(f, K); }
-  static std::optional<Compiled<M>> Compile(const nlohmann::json& j, CompileContext& ctx) {
-    auto v = Read(j, ctx);
-    if (!v) return std::nullopt;
-    return Fixed(M(std::move(*v)));
+  static const ValueCodec& Value() {
+    static const ValueCodec codec = BasicCodec<M>(K);
+    return codec;
   }
-  static nlohmann::json Save(const M& value, const SaveContext&) { return SaveFn(value); }
 };
 
-inline nlohmann::json SaveAsIs(const auto& v) { return nlohmann::json(v); }
-template <class V>
-nlohmann::json SaveVector(const V& v) {
-  return SaveVec(&v.x, V::length());
-}
-
 template <>
-struct Codec<bool> : LeafCodec<bool, ValueKind::Bool, ReadBool, SaveAsIs<bool>> {};
+struct Codec<bool> : LeafCodec<bool, ValueKind::Bool> {};
 template <>
-struct Codec<int> : LeafCodec<int, ValueKind::Int, ReadInt, SaveAsIs<int>> {};
+struct Codec<int> : LeafCodec<int, ValueKind::Int> {};
 template <>
-struct Codec<float> : LeafCodec<float, ValueKind::Float, ReadFloat, SaveFloat> {};
+struct Codec<float> : LeafCodec<float, ValueKind::Float> {};
 template <>
-struct Codec<std::string> : LeafCodec<std::string, ValueKind::String, ReadString, SaveAsIs<std::string>> {};
+struct Codec<std::string> : LeafCodec<std::string, ValueKind::String> {};
 template <>
-struct Codec<vec2> : LeafCodec<vec2, ValueKind::Vec2, ReadVec2, SaveVector<vec2>> {};
+struct Codec<vec2> : LeafCodec<vec2, ValueKind::Vec2> {};
 template <>
-struct Codec<vec3> : LeafCodec<vec3, ValueKind::Vec3, ReadVec3, SaveVector<vec3>> {};
+struct Codec<vec3> : LeafCodec<vec3, ValueKind::Vec3> {};
 template <>
-struct Codec<vec4> : LeafCodec<vec4, ValueKind::Vec4, ReadVec4, SaveVector<vec4>> {};
+struct Codec<vec4> : LeafCodec<vec4, ValueKind::Vec4> {};
 template <>
-struct Codec<Color> : LeafCodec<Color, ValueKind::Color, ReadColor, SaveColor> {};
+struct Codec<Color> : LeafCodec<Color, ValueKind::Color> {};
 template <>
-struct Codec<quat> : LeafCodec<quat, ValueKind::Quat, ReadQuat, SaveQuat> {};
+struct Codec<quat> : LeafCodec<quat, ValueKind::Quat> {};
 template <>
-struct Codec<math::Curve> : LeafCodec<math::Curve, ValueKind::Curve, ReadCurve, SaveCurve> {};
+struct Codec<math::Curve> : LeafCodec<math::Curve, ValueKind::Curve> {};
 template <>
-struct Codec<math::Gradient> : LeafCodec<math::Gradient, ValueKind::Gradient, ReadGradient, SaveGradient> {};
+struct Codec<math::Gradient> : LeafCodec<math::Gradient, ValueKind::Gradient> {};
+// Templates: a file path relative to the assets folder.
+template <>
+struct Codec<const Prefab*> : LeafCodec<const Prefab*, ValueKind::TemplateRef> {};
 
 // References to objects of the same file: a path of names, or null for none.
 template <class X>
@@ -161,40 +134,29 @@ struct Codec<Ref<X>> {
                                                                    : ValueKind::ComponentRef;
 
   static void Describe(FieldInfo& f, const Registry&) { DescribeLeaf(f, Kind); }
-
-  static std::optional<Compiled<Ref<X>>> Compile(const nlohmann::json& j, CompileContext& ctx) {
-    if (j.is_null()) return Fixed(Ref<X>());
-    auto path = ReadString(j, ctx);
-    if (!path) return std::nullopt;
-    auto node = ctx.FindObject(*path);
-    if (!node) return std::nullopt;
-    if constexpr (Kind == ValueKind::ComponentRef) {
-      bool found = false;
-      for (const TypeInfo* t : ctx.ComponentsOf(*node)) found = found || IsA<X>(*t);
-      if (!found) {
-        ctx.Fail("no " + DisplayName(ctx.Types(), typeid(X)) + " on \"" + *path + "\"");
-        return std::nullopt;
-      }
-    }
-    Compiled<Ref<X>> out;
-    out.resolve = [index = *node](Ref<X>& target, const BuildScope& scope) {
-      GameObject* go = scope.nodes[index];
-      if constexpr (Kind == ValueKind::ObjectRef)
-        target = go;
-      else if constexpr (Kind == ValueKind::TransformRef)
-        target = go ? &go->GetTransform() : nullptr;
-      else
-        target = go ? go->GetComponent<X>() : nullptr;
-    };
-    return out;
-  }
-
-  static nlohmann::json Save(const Ref<X>& value, const SaveContext& ctx) {
-    X* target = value.Get();
-    if constexpr (Kind == ValueKind::TransformRef)
-      return SaveObjectPath(target, ctx);
-    else
-      return SaveObjectPath(target ? &target->GetTransform() : nullptr, ctx);
+  static const ValueCodec& Value() {
+    static const ValueCodec codec = [] {
+      ValueCodec c = BasicCodec<Ref<X>>(Kind, typeid(X));
+      c.accepts = [](const TypeInfo& t) { return IsA<X>(t); };
+      c.setObject = [](void* v, GameObject* go) {
+        Ref<X>& target = *static_cast<Ref<X>*>(v);
+        if constexpr (Kind == ValueKind::ObjectRef)
+          target = go;
+        else if constexpr (Kind == ValueKind::TransformRef)
+          target = go ? &go->GetTransform() : nullptr;
+        else
+          target = go ? go->GetComponent<X>() : nullptr;
+      };
+      c.transformOf = [](const void* v) -> const Transform* {
+        X* target = static_cast<const Ref<X>*>(v)->Get();
+        if constexpr (Kind == ValueKind::TransformRef)
+          return target;
+        else
+          return target ? &target->GetTransform() : nullptr;
+      };
+      return c;
+    }();
+    return codec;
   }
 };
 
@@ -204,33 +166,16 @@ struct Codec<A*> {
   static_assert(std::is_base_of_v<Asset, std::remove_const_t<A>>, "pointer fields point to data assets");
 
   static void Describe(FieldInfo& f, const Registry&) { DescribeLeaf(f, ValueKind::AssetRef); }
-  static std::optional<Compiled<A*>> Compile(const nlohmann::json& j, CompileContext& ctx) {
-    if (j.is_null()) return Fixed<A*>(nullptr);
-    auto path = ReadString(j, ctx);
-    if (!path) return std::nullopt;
-    Asset* asset = ctx.LoadAsset(*path);
-    if (!asset) return std::nullopt;
-    auto* typed = dynamic_cast<A*>(asset);
-    if (!typed) {
-      ctx.Fail("expected a " + DisplayName(ctx.Types(), typeid(std::remove_const_t<A>)) + " asset, " +
-               "assets/" + asset->AssetPath() + " holds a " + DisplayName(ctx.Types(), typeid(*asset)));
-      return std::nullopt;
-    }
-    return Fixed<A*>(typed);
+  static const ValueCodec& Value() {
+    static const ValueCodec codec = [] {
+      ValueCodec c = BasicCodec<A*>(ValueKind::AssetRef, typeid(std::remove_const_t<A>));
+      c.holds = [](const Asset& a) { return dynamic_cast<const A*>(&a) != nullptr; };
+      c.setAsset = [](void* v, Asset* a) { *static_cast<A**>(v) = dynamic_cast<A*>(a); };
+      c.assetOf = [](const void* v) -> const Asset* { return *static_cast<A* const*>(v); };
+      return c;
+    }();
+    return codec;
   }
-  static nlohmann::json Save(A* value, const SaveContext&) {
-    return value ? nlohmann::json(value->AssetPath()) : nlohmann::json();
-  }
-};
-
-// Templates: a file path relative to the assets folder.
-nlohmann::json SaveTemplatePath(const Prefab* prefab);
-
-template <>
-struct Codec<const Prefab*> {
-  static void Describe(FieldInfo& f, const Registry&) { DescribeLeaf(f, ValueKind::TemplateRef); }
-  static std::optional<Compiled<const Prefab*>> Compile(const nlohmann::json& j, CompileContext& ctx);
-  static nlohmann::json Save(const Prefab* value, const SaveContext&) { return SaveTemplatePath(value); }
 };
 
 template <class X>
@@ -239,53 +184,21 @@ struct Codec<std::vector<X>> {
     Codec<X>::Describe(f, r);
     DescribeList(f);
   }
-
-  static std::optional<Compiled<std::vector<X>>> Compile(const nlohmann::json& j, CompileContext& ctx) {
-    if (!j.is_array()) {
-      ctx.Expected("an array", j);
-      return std::nullopt;
-    }
-    std::vector<Compiled<X>> items;
-    items.reserve(j.size());
-    bool ok = true, scoped = false;
-    for (size_t i = 0; i < j.size(); ++i) {
-      auto nested = ctx.Enter(i);
-      const int failures = ctx.Failures(), references = ctx.ReferenceFailures();
-      auto item = Codec<X>::Compile(j[i], ctx);
-      // One unusable file a list refers to (a level among many) costs only its own element.
-      const int failed = ctx.Failures() - failures;
-      if (!item && failed > 0 && failed == ctx.ReferenceFailures() - references) {
-        ctx.LeaveOutElement(failed);
-        continue;
-      }
-      ok = ok && item.has_value();
-      if (item) {
-        scoped = scoped || static_cast<bool>(item->resolve);
-        items.push_back(std::move(*item));
-      }
-    }
-    if (!ok) return std::nullopt;
-    Compiled<std::vector<X>> out;
-    if (!scoped) {
-      for (auto& item : items) out.fixed.push_back(std::move(item.fixed));
-      return out;
-    }
-    out.resolve = [items = std::move(items)](std::vector<X>& target, const BuildScope& scope) {
-      target.clear();
-      target.reserve(items.size());
-      for (auto& item : items) {
-        X value{};
-        item.WriteTo(value, scope);
-        target.push_back(std::move(value));
-      }
-    };
-    return out;
-  }
-
-  static nlohmann::json Save(const std::vector<X>& value, const SaveContext& ctx) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const auto& item : value) out.push_back(Codec<X>::Save(item, ctx));
-    return out;
+  static const ValueCodec& Value() {
+    static const ValueCodec codec = [] {
+      ValueCodec c = BasicCodec<std::vector<X>>(ValueKind::List, typeid(X));
+      c.element = &Codec<X>::Value();
+      c.size = [](const void* v) { return static_cast<const std::vector<X>*>(v)->size(); };
+      c.at = [](const void* v, size_t i) -> const void* { return &(*static_cast<const std::vector<X>*>(v))[i]; };
+      c.item = [](void* v, size_t i) -> void* { return &(*static_cast<std::vector<X>*>(v))[i]; };
+      c.resize = [](void* v, size_t n) {
+        auto& list = *static_cast<std::vector<X>*>(v);
+        list.clear();
+        list.resize(n);
+      };
+      return c;
+    }();
+    return codec;
   }
 };
 

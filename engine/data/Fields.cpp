@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/data/Codec.h"
+#include "engine/data/Values.h"
 #include "engine/data/SaveFields.h"
 
 namespace engine::data {
@@ -31,6 +31,20 @@ bool InRange(const FieldInfo& field, const nlohmann::json& value, CompileContext
   return false;
 }
 
+// The writer of a field's authored value, refused when the field's own check finds it wrong.
+std::optional<FieldWriter> CompileField(const FieldInfo& field, const nlohmann::json& value, CompileContext& ctx) {
+  auto compiled = CompileValue(*field.codec, value, ctx);
+  if (!compiled) return std::nullopt;
+  // A value that refers to objects is only known per copy; the checked ones are plain.
+  if (field.check && !compiled->usesScope) {
+    if (const std::string why = field.check(*compiled); !why.empty()) {
+      ctx.Fail(why);
+      return std::nullopt;
+    }
+  }
+  return field.bind(std::move(*compiled));
+}
+
 }  // namespace
 
 std::vector<FieldValue> CompileEachField(const TypeInfo& type, const nlohmann::json& object, CompileContext& ctx,
@@ -53,7 +67,7 @@ std::vector<FieldValue> CompileEachField(const TypeInfo& type, const nlohmann::j
       if (field.options.required && set == FieldSet::Whole) ctx.Fail("missing required value");
       continue;
     }
-    if (auto writer = field.compile(*value, ctx); writer && InRange(field, *value, ctx))
+    if (auto writer = CompileField(field, *value, ctx); writer && InRange(field, *value, ctx))
       out.push_back({static_cast<int>(i), std::move(*writer)});
   }
   return out;
@@ -70,12 +84,23 @@ std::optional<std::vector<FieldValue>> CompileFields(const TypeInfo& type, const
 
 nlohmann::json SaveFields(const TypeInfo& type, const void* self, const SaveContext& ctx) {
   nlohmann::json out = nlohmann::json::object();
-  for (const FieldInfo& field : type.fields) out[field.name] = field.save(self, ctx);
+  for (const FieldInfo& field : type.fields)
+    field.read(self, [&](const void* value) { out[field.name] = SaveValue(*field.codec, value, ctx); });
   return out;
 }
 
 nlohmann::json SaveComponentFields(const TypeInfo& type, const Component& component, const Transform* root) {
   return SaveFields(type, type.componentSelfConst(component), SaveContext{root});
+}
+
+std::string SaveComponentText(const TypeInfo& type, const Component& component, const Transform* root) {
+  return SaveComponentFields(type, component, root).dump();
+}
+
+std::string SaveFieldText(const FieldInfo& field, const void* self, const SaveContext& ctx) {
+  std::string text;
+  field.read(self, [&](const void* value) { text = SaveValue(*field.codec, value, ctx).dump(); });
+  return text;
 }
 
 }  // namespace engine::data

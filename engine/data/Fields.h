@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,5 +21,13 @@ enum class FieldSet { Whole, Changes };
 std::vector<FieldValue> CompileEachField(const TypeInfo& type, const nlohmann::json& object, CompileContext& ctx,
                                          std::initializer_list<std::string_view> skip,
                                          FieldSet set = FieldSet::Whole);
+// The same, all or nothing: nullopt (logged) when any field is wrong.
+std::optional<std::vector<FieldValue>> CompileFields(const TypeInfo& type, const nlohmann::json& object,
+                                                      CompileContext& ctx,
+                                                      std::initializer_list<std::string_view> skip = {});
+// The authored fields of an object of `type`.
+nlohmann::json SaveFields(const TypeInfo& type, const void* self, const SaveContext& ctx);
+// The authored fields of a live component; see SaveComponentText.
+nlohmann::json SaveComponentFields(const TypeInfo& type, const Component& component, const Transform* root = nullptr);
 
 }  // namespace engine::data

@@ -21,12 +21,16 @@ JsonFile ReadJsonFile(const std::filesystem::path& file, const std::string& disp
   std::ifstream in(file, std::ios::binary);
   if (!in) return {};
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return {true, ParseJsonText(text, displayName)};
+}
+
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, const std::string& displayName) {
   try {
-    return {true, JsonText::Parse(text)};
+    return JsonText::Parse(text);
   } catch (const std::exception& e) {
     Log::Error(displayName + ": malformed JSON" + JsonText::Describe(e));
   }
-  return {true, std::nullopt};
+  return std::nullopt;
 }
 
 }  // namespace engine::data

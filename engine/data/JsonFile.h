@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -19,5 +20,7 @@ constexpr std::uintmax_t MaxJsonFileBytes = 16u << 20;
 // Reads and parses a file; malformed JSON is logged with its line and column under `displayName`,
 // as are values nested too deep (see JsonText) and a file larger than MaxJsonFileBytes.
 JsonFile ReadJsonFile(const std::filesystem::path& file, const std::string& displayName);
+// Parses text held in memory the same way; nullopt (logged) when it is not well-formed JSON.
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, const std::string& displayName);
 
 }  // namespace engine::data

@@ -36,26 +36,21 @@ class TypeBuilder {
   TypeBuilder& Field(std::string name, M Owner::*member, FieldOptions options = {},
                      Fault<std::type_identity_t<M>> fault = nullptr) {
     static_assert(std::is_base_of_v<Owner, T>, "the member belongs to another type");
-    FieldInfo& f = NewField(std::move(name), std::move(options));
-    Codec<M>::Describe(f, registry_);
-    f.compile = [member, fault](const nlohmann::json& j, CompileContext& ctx) -> std::optional<FieldWriter> {
-      auto value = Codec<M>::Compile(j, ctx);
-      if (!value) return std::nullopt;
-      // A value that refers to objects is only known per copy; the checked ones are plain.
-      if (fault && !value->resolve) {
-        if (const std::string why = fault(value->fixed); !why.empty()) {
-          ctx.Fail(why);
-          return std::nullopt;
-        }
-      }
-      const bool scoped = static_cast<bool>(value->resolve);
-      return FieldWriter{[member, v = std::move(*value)](void* self, const BuildScope& scope) {
-                           v.WriteTo(static_cast<T*>(self)->*member, scope);
+    FieldInfo& f = NewField<M>(std::move(name), std::move(options));
+    f.bind = [member](FieldWriter value) {
+      return FieldWriter{[member, v = std::move(value.write)](void* self, const BuildScope& scope) {
+                           v(&(static_cast<T*>(self)->*member), scope);
                          },
-                         scoped};
+                         value.usesScope};
     };
-    f.save = [member](const void* self, const SaveContext& ctx) {
-      return Codec<M>::Save(static_cast<const T*>(self)->*member, ctx);
+    if (fault)
+      f.check = [fault](const FieldWriter& value) {
+        M checked{};
+        value.write(&checked, BuildScope{});
+        return fault(checked);
+      };
+    f.read = [member](const void* self, const std::function<void(const void*)>& use) {
+      use(&(static_cast<const T*>(self)->*member));
     };
     return *this;
   }
@@ -64,21 +59,18 @@ class TypeBuilder {
   template <class V>
   TypeBuilder& Property(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set,
                         FieldOptions options = {}) {
-    FieldInfo& f = NewField(std::move(name), std::move(options));
-    Codec<V>::Describe(f, registry_);
-    f.compile = [set](const nlohmann::json& j, CompileContext& ctx) -> std::optional<FieldWriter> {
-      auto value = Codec<V>::Compile(j, ctx);
-      if (!value) return std::nullopt;
-      const bool scoped = static_cast<bool>(value->resolve);
-      return FieldWriter{[set, v = std::move(*value)](void* self, const BuildScope& scope) {
+    FieldInfo& f = NewField<V>(std::move(name), std::move(options));
+    f.bind = [set](FieldWriter value) {
+      return FieldWriter{[set, v = std::move(value.write)](void* self, const BuildScope& scope) {
                            V temp{};
-                           v.WriteTo(temp, scope);
+                           v(&temp, scope);
                            set(*static_cast<T*>(self), std::move(temp));
                          },
-                         scoped};
+                         value.usesScope};
     };
-    f.save = [get](const void* self, const SaveContext& ctx) {
-      return Codec<V>::Save(get(*static_cast<const T*>(self)), ctx);
+    f.read = [get](const void* self, const std::function<void(const void*)>& use) {
+      const V value = get(*static_cast<const T*>(self));
+      use(&value);
     };
     return *this;
   }
@@ -86,11 +78,14 @@ class TypeBuilder {
   const TypeInfo& Info() const { return info_; }
 
  private:
+  template <class V>
   FieldInfo& NewField(std::string name, FieldOptions options) {
     if (info_.FindField(name)) throw Error(info_.name + ": the field " + name + " is registered twice");
     FieldInfo& f = info_.fields.emplace_back();
     f.name = std::move(name);
     f.options = std::move(options);
+    Codec<V>::Describe(f, registry_);
+    f.codec = &Codec<V>::Value();
     return f;
   }
 

@@ -2,8 +2,11 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
+#include "engine/data/Values.h"
 
 namespace engine::data {
 namespace {
@@ -84,7 +87,7 @@ json TypeSchema(const TypeInfo& type) {
   }
   if (type.kind == TypeKind::Component) properties["enabled"] = {{"type", "boolean"}};
   for (const FieldInfo& field : type.fields) {
-    json schema = field.valueSchema;
+    json schema = ValueSchema(*field.codec, field.valueType);
     if (!field.options.heading.empty()) schema["title"] = field.options.heading;
     if (!field.options.help.empty()) schema["description"] = field.options.help;
     const bool list = field.kind == ValueKind::List;

@@ -1,6 +1,6 @@
 #include "engine/data/Template.h"
 
-#include "engine/data/Codec.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/Registry.h"
 #include "engine/data/TreeCompiler.h"
 #include "engine/data/Values.h"
@@ -26,13 +26,21 @@ std::unique_ptr<Template> TemplateFromJson(const nlohmann::json& json, std::stri
   return t;
 }
 
-std::optional<Compiled<const Prefab*>> Codec<const Prefab*>::Compile(const nlohmann::json& j, CompileContext& ctx) {
-  if (j.is_null()) return Fixed<const Prefab*>(nullptr);
-  auto path = ReadString(j, ctx);
-  if (!path) return std::nullopt;
-  const Template* t = ctx.LoadTemplate(*path);
-  if (!t) return std::nullopt;
-  return Fixed<const Prefab*>(t);
+std::unique_ptr<Template> TemplateFromText(std::string_view text, std::string fileName) {
+  auto json = ParseJsonText(text, fileName);
+  return json ? TemplateFromJson(*json, std::move(fileName)) : nullptr;
+}
+
+std::optional<FieldWriter> CompileTemplatePath(const nlohmann::json& j, CompileContext& ctx) {
+  const Prefab* prefab = nullptr;
+  if (!j.is_null()) {
+    auto path = ReadString(j, ctx);
+    if (!path) return std::nullopt;
+    prefab = ctx.LoadTemplate(*path);
+    if (!prefab) return std::nullopt;
+  }
+  return FieldWriter{[prefab](void* target, const BuildScope&) { *static_cast<const Prefab**>(target) = prefab; },
+                     false};
 }
 
 nlohmann::json SaveTemplatePath(const Prefab* prefab) {

@@ -1,8 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Prefab.h"
 #include "engine/data/ObjectTree.h"
@@ -34,5 +35,7 @@ class Template final : public Prefab {
 // Builds a template from inline JSON (tests, the authoring command); `fileName` is used in
 // messages. Null, after logging, when its root is broken.
 std::unique_ptr<Template> TemplateFromJson(const nlohmann::json& json, std::string fileName);
+// The same from JSON text; malformed text is logged and gives null.
+std::unique_ptr<Template> TemplateFromText(std::string_view text, std::string fileName);
 
 }  // namespace engine::data

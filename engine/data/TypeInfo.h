@@ -8,30 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/ValueCodec.h"
 
 namespace engine {
 class Component;
-class GameObject;
-class Transform;
 }  // namespace engine
 
 namespace engine::data {
 
 class Asset;
-class CompileContext;
-struct TypeInfo;
 
 enum class TypeKind { Component, Asset, Record, Enum };
-
-// What a field holds, as authored.
-enum class ValueKind {
-  Bool, Int, Float, String, Enum,
-  Vec2, Vec3, Vec4, Color, Quat,       // a quaternion is authored as Euler degrees
-  ObjectRef, TransformRef, ComponentRef,  // paths of objects inside the same file
-  AssetRef, TemplateRef,                  // paths of files relative to the assets folder
-  Curve, Gradient, Record, List
-};
 
 struct FieldOptions {
   std::string heading;  // shown above the field by an editor
@@ -40,18 +27,6 @@ struct FieldOptions {
   // Bounds of a number field, or of the length of a list field, both included; a value outside
   // them is a fault of its file.
   std::optional<double> min, max;
-};
-
-// The objects of one copy being built, indexed like the nodes of the file a value came from.
-// An entry is null when that object was left out of the file.
-struct BuildScope {
-  GameObject* const* nodes = nullptr;
-};
-
-// Writes one compiled field value into an object of the field's type.
-struct FieldWriter {
-  std::function<void(void* self, const BuildScope&)> write;
-  bool usesScope = false;  // the value refers to objects of the copy
 };
 
 // A compiled value of the field at `field` in its type's list.
@@ -71,10 +46,14 @@ struct FieldInfo {
   ValueKind elementKind = ValueKind::Bool;  // of the elements when kind is List, else kind
   const TypeInfo* valueType = nullptr;      // the enum or record of the value (or of its elements)
   FieldOptions options;
-  nlohmann::json valueSchema;  // JSON Schema of the value, without title and description
+  const ValueCodec* codec = nullptr;  // of the field's type
 
-  std::function<std::optional<FieldWriter>(const nlohmann::json&, CompileContext&)> compile;
-  std::function<nlohmann::json(const void* self, const SaveContext&)> save;
+  // Turns a compiled value of the field's type into a writer of the field of an object.
+  std::function<FieldWriter(FieldWriter value)> bind;
+  // What is wrong with a compiled value that refers to no objects; "" when it is fine.
+  std::function<std::string(const FieldWriter& value)> check;
+  // Calls `use` with the field's value in an object.
+  std::function<void(const void* self, const std::function<void(const void* value)>& use)> read;
 };
 
 struct TypeInfo {

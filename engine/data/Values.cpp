@@ -329,16 +329,9 @@ json SaveObjectPath(const Transform* object, const SaveContext& ctx) {
   return path;
 }
 
-void DescribeLeaf(FieldInfo& field, ValueKind kind, const TypeInfo* valueType) {
-  field.kind = field.elementKind = kind;
-  field.valueType = valueType;
-  field.valueSchema = LeafSchema(kind, valueType);
-}
-
-void DescribeList(FieldInfo& field) {
-  field.elementKind = field.kind;
-  field.kind = ValueKind::List;
-  field.valueSchema = {{"type", "array"}, {"items", field.valueSchema}};
+json ValueSchema(const ValueCodec& codec, const TypeInfo* valueType) {
+  if (codec.kind == ValueKind::List) return {{"type", "array"}, {"items", ValueSchema(*codec.element, valueType)}};
+  return LeafSchema(codec.kind, valueType);
 }
 
 }  // namespace engine::data

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Prefab.h"
+#include "engine/data/CompileContext.h"
 #include "engine/data/TypeInfo.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Gradient.h"
@@ -36,9 +38,16 @@ nlohmann::json SaveEnum(int value, const TypeInfo& type);
 // The path of an object as the file holding it would author it; null when there is none.
 nlohmann::json SaveObjectPath(const Transform* object, const SaveContext& ctx);
 
-// Fills in the kind, value type and schema of a field holding a leaf value.
-void DescribeLeaf(FieldInfo& field, ValueKind kind, const TypeInfo* valueType = nullptr);
-// Turns a field described as holding X into one holding a list of X.
-void DescribeList(FieldInfo& field);
+// The JSON Schema of a value of the codec's type, without title and description; `valueType`
+// is the registered enum or record it holds, if any.
+nlohmann::json ValueSchema(const ValueCodec& codec, const TypeInfo* valueType);
+
+// A value of the codec's type compiled from its authored JSON; nullopt (logged) when it is wrong.
+std::optional<FieldWriter> CompileValue(const ValueCodec& codec, const nlohmann::json& j, CompileContext& ctx);
+// The authored JSON of a value of the codec's type.
+nlohmann::json SaveValue(const ValueCodec& codec, const void* value, const SaveContext& ctx);
+// Template fields: the path of the template, null when it has none.
+std::optional<FieldWriter> CompileTemplatePath(const nlohmann::json& j, CompileContext& ctx);
+nlohmann::json SaveTemplatePath(const Prefab* prefab);
 
 }  // namespace engine::data

@@ -30,14 +30,9 @@ void PhysicsWorld::SetLayers(const PhysicsLayers& layers) {
 void PhysicsWorld::UseSceneLayers() {
   data::SceneFile* file = scene_.FindService<data::SceneFile>();
   if (!file) return;
-  const auto setting = file->Settings().find("physicsLayers");
-  if (setting == file->Settings().end()) return;
-  if (!setting->is_string()) {
-    Log::Error(file->FileName() + ": /physicsLayers: expected the path of a PhysicsLayers file, got " +
-               setting->dump());
-    return;
-  }
-  const PhysicsLayers* layers = data::Assets::Load<PhysicsLayers>(setting->get<std::string>());
+  const auto path = file->PathSetting("physicsLayers", "the path of a PhysicsLayers file");
+  if (!path) return;
+  const PhysicsLayers* layers = data::Assets::Load<PhysicsLayers>(*path);
   if (!layers) return;  // the asset database said why
   try {
     SetLayers(*layers);

@@ -73,7 +73,7 @@ Tween ScaleXTo(Transform& transform, float end, float duration) {
 
 Tween Jump(Transform& transform, vec3 endWorld, float power, int jumps, float duration) {
   return Runner()
-      .Add(std::make_shared<JumpTween>(Reader<&Transform::Position>(transform),
+      .Add(MakeRecycled<JumpTween>(Reader<&Transform::Position>(transform),
                                        Writer<&Transform::SetPosition, vec3>(transform), endWorld, power,
                                        jumps, duration, transform.Life()))
       .SetTarget(&transform);
@@ -81,7 +81,7 @@ Tween Jump(Transform& transform, vec3 endWorld, float power, int jumps, float du
 
 Tween LocalJump(Transform& transform, vec3 end, float power, int jumps, float duration) {
   return Runner()
-      .Add(std::make_shared<JumpTween>(Reader<&Transform::LocalPosition>(transform),
+      .Add(MakeRecycled<JumpTween>(Reader<&Transform::LocalPosition>(transform),
                                        Writer<&Transform::SetLocalPosition, vec3>(transform), end, power,
                                        jumps, duration, transform.Life()))
       .SetTarget(&transform);
@@ -89,7 +89,7 @@ Tween LocalJump(Transform& transform, vec3 end, float power, int jumps, float du
 
 Tween PunchScale(Transform& transform, vec3 punch, float duration, int vibrato, float elasticity) {
   return Runner()
-      .Add(std::make_shared<PunchTween>(Reader<&Transform::LocalScale>(transform), Writer<SetScale, vec3>(transform),
+      .Add(MakeRecycled<PunchTween>(Reader<&Transform::LocalScale>(transform), Writer<SetScale, vec3>(transform),
                                         punch, duration, vibrato, elasticity, transform.Life()))
       .SetTarget(&transform);
 }

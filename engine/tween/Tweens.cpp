@@ -12,7 +12,7 @@ TweenRunner& Runner() {
 }
 
 Sequence NewSequence() {
-  auto state = std::make_shared<SequenceState>();
+  auto state = MakeRecycled<SequenceState>();
   Runner().Add(state);
   return Sequence(std::move(state));
 }

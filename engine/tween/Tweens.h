@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/tween/Recycled.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
@@ -26,8 +27,8 @@ template <class Getter, class Setter>
   requires Tweenable<ValueOf<Getter>> && std::invocable<Setter&, ValueOf<Getter>>
 Tween To(Getter getter, Setter setter, ValueOf<Getter> end, float duration,
          std::shared_ptr<LifeState> life = nullptr) {
-  return Runner().Add(std::make_shared<ValueTween<ValueOf<Getter>>>(std::move(getter), std::move(setter), end,
-                                                                    duration, std::move(life)));
+  return Runner().Add(MakeRecycled<ValueTween<ValueOf<Getter>>>(std::move(getter), std::move(setter), end, duration,
+                                                                std::move(life)));
 }
 
 // An empty sequence, Linear unless an ease is set; add its parts before the next frame.

@@ -5,19 +5,19 @@
 namespace Services {
 
 void DesktopSocialSdk::Init(InitCallback onInitComplete, HideCallback onHide) {
-  _initialized = true;
-  _onHide = std::move(onHide);
+  initialized_ = true;
+  onHide_ = std::move(onHide);
   if (onInitComplete) onInitComplete();
 }
 
 void DesktopSocialSdk::ActivateApp() {
-  ++_activations;
+  ++activations_;
   engine::Log::Info("Social SDK: app activated");
 }
 
 void DesktopSocialSdk::WindowShown(bool shown) {
   auto* sdk = dynamic_cast<DesktopSocialSdk*>(&SocialSdk::Current());
-  if (sdk && sdk->_onHide) sdk->_onHide(shown);
+  if (sdk && sdk->onHide_) sdk->onHide_(shown);
 }
 
 }  // namespace Services

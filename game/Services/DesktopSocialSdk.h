@@ -7,19 +7,19 @@ namespace Services {
 // activation, and treats a minimised or unfocused window as the game being covered.
 class DesktopSocialSdk final : public SocialSdk {
  public:
-  bool IsInitialized() const override { return _initialized; }
+  bool IsInitialized() const override { return initialized_; }
   void Init(InitCallback onInitComplete, HideCallback onHide) override;
   void ActivateApp() override;
-  int Activations() const { return _activations; }
+  int Activations() const { return activations_; }
 
   // The window layer calls this when the window is minimised or loses focus (false) and when it
   // is back (true). Without a window nothing calls it, so a headless run never hides.
   static void WindowShown(bool shown);
 
  private:
-  bool _initialized = false;
-  int _activations = 0;
-  HideCallback _onHide;
+  bool initialized_ = false;
+  int activations_ = 0;
+  HideCallback onHide_;
 };
 
 }  // namespace Services

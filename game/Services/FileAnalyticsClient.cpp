@@ -19,10 +19,10 @@ void FileAnalyticsClient::AddProgressionEvent(ProgressionStatus status, const st
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&now));
   const nlohmann::json line = {{"status", ProgressionStatusName(status)}, {"progression", progression}, {"time", stamp}};
-  const auto out = Tools::OpenForAppend(_file, false);
+  const auto out = Tools::OpenForAppend(file_, false);
   const std::string text = line.dump() + '\n';
   if (!out || std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() || std::fflush(out.get()) != 0)
-    engine::Log::Warning("analytics: cannot append to " + _file.string());
+    engine::Log::Warning("analytics: cannot append to " + file_.string());
 }
 
 }  // namespace Services

@@ -9,12 +9,12 @@ namespace Services {
 // {"status":"start","progression":"1","time":"2026-12-23T10:00:00Z"}
 class FileAnalyticsClient final : public AnalyticsClient {
  public:
-  explicit FileAnalyticsClient(std::filesystem::path file) : _file(std::move(file)) {}
+  explicit FileAnalyticsClient(std::filesystem::path file) : file_(std::move(file)) {}
   void Initialize() override;
   void AddProgressionEvent(ProgressionStatus status, const std::string& progression) override;
 
  private:
-  std::filesystem::path _file;
+  std::filesystem::path file_;
 };
 
 }  // namespace Services

@@ -11,8 +11,8 @@ const engine::vec2 Centre{0.5f, 0.5f};
 }
 
 void InputManager::Start() {
-  _inputDelta = engine::vec2(0);
-  _inputDeltaNormalized = engine::vec2(0);
+  inputDelta_ = engine::vec2(0);
+  inputDeltaNormalized_ = engine::vec2(0);
 }
 
 engine::vec2 InputManager::PointerViewportPosition() {
@@ -21,16 +21,16 @@ engine::vec2 InputManager::PointerViewportPosition() {
 }
 
 void InputManager::Update() {
-  _inputDelta = engine::vec2(0);
-  _inputDeltaNormalized = engine::vec2(0);
+  inputDelta_ = engine::vec2(0);
+  inputDeltaNormalized_ = engine::vec2(0);
   if (engine::Input::PointerDown()) lastMousePosition = PointerViewportPosition() - Centre;
   if (!engine::Input::PointerHeld()) return;
   const engine::vec2 v = PointerViewportPosition();
   engine::vec2 d = v - lastMousePosition - Centre;
   if (invertVertical) d.y = -d.y;
-  _inputDelta = d;
+  inputDelta_ = d;
   const float length = glm::length(d);
-  _inputDeltaNormalized = length < 0.00001f ? engine::vec2(0) : d / length;
+  inputDeltaNormalized_ = length < 0.00001f ? engine::vec2(0) : d / length;
   lastMousePosition = v - Centre;
 }
 

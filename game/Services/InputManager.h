@@ -12,8 +12,8 @@ class InputManager : public Singleton<InputManager> {
  public:
   bool invertVertical = false;
 
-  engine::vec2 InputDelta() const { return _inputDelta; }
-  engine::vec2 InputDeltaNormalized() const { return _inputDeltaNormalized; }
+  engine::vec2 InputDelta() const { return inputDelta_; }
+  engine::vec2 InputDeltaNormalized() const { return inputDeltaNormalized_; }
 
   void Start() override;
   void Update() override;
@@ -23,8 +23,8 @@ class InputManager : public Singleton<InputManager> {
  private:
   static engine::vec2 PointerViewportPosition();
 
-  engine::vec2 _inputDelta{0};
-  engine::vec2 _inputDeltaNormalized{0};
+  engine::vec2 inputDelta_{0};
+  engine::vec2 inputDeltaNormalized_{0};
   engine::vec2 lastMousePosition{0};
 };
 

@@ -45,19 +45,19 @@ void LevelProgressFeed::Update() {
   const auto& bar = PlayerHealthBar::Default();
   if (!ui || !bar) return;
   if (ui->CurentState() != UIState::Process) {
-    _inProcess = 0;
-    if (ui->CurentState() == UIState::Start && _fed != 0) {
+    inProcess_ = 0;
+    if (ui->CurentState() == UIState::Start && fed_ != 0) {
       bar->ChangeValue(0);
-      _fed = 0;
+      fed_ = 0;
     }
     return;
   }
-  _inProcess += engine::Time::DeltaTime();
-  if (_inProcess < _growTime) return;
+  inProcess_ += engine::Time::DeltaTime();
+  if (inProcess_ < _growTime) return;
   const float progress = CrowdProgress();
-  if (std::abs(progress - _fed) < _step) return;
+  if (std::abs(progress - fed_) < _step) return;
   bar->ChangeValue(progress);
-  _fed = progress;
+  fed_ = progress;
 }
 
 void LevelProgressFeed::Reflect(engine::data::TypeBuilder<LevelProgressFeed>& b) {

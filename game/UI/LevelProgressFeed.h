@@ -33,8 +33,8 @@ class LevelProgressFeed : public engine::Component {
   float _growTime = 0.5f;
   float _step = 0.002f;
 
-  float _inProcess = 0;
-  float _fed = 0;
+  float inProcess_ = 0;
+  float fed_ = 0;
 };
 
 }  // namespace UI

@@ -146,7 +146,7 @@ void SaveEveryComponent(const engine::Transform& object, const engine::Transform
   for (const auto& owned : object.GetGameObject().Components()) {
     const engine::Component& c = *owned;
     if (const engine::data::TypeInfo* type = r.Find(std::type_index(typeid(c))))
-      sink = sink + engine::data::SaveComponentFields(*type, c, root).size();
+      sink = sink + engine::data::SaveComponentText(*type, c, root).size();
   }
   for (const engine::Transform* child : object.Children()) SaveEveryComponent(*child, root);
 }

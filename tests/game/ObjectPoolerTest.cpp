@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "ObjectPooler.h"
 #include "Pool.h"
 #include "PoolGroup.h"
@@ -25,7 +23,7 @@ class ObjectPoolerTest : public testing_support::SceneFixture {
 
   // A pool of copies of an empty object named `name`, tagged `tag` as typed in the asset.
   Pool& AddPool(const std::string& name, const std::string& tag, bool nameAsTag = false) {
-    templates.push_back(engine::data::TemplateFromJson(nlohmann::json{{"name", name}}, name + ".json"));
+    templates.push_back(engine::data::TemplateFromText(R"({"name": ")" + name + R"("})", name + ".json"));
     auto& pool = *pools.emplace_back(std::make_unique<Pool>());
     pool.prefab = templates.back().get();
     pool.poolTag = tag;

@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "TutorialHand.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Image.h"

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/data/Template.h"
 #include "tests/support/SceneFixture.h"
 
@@ -18,7 +16,7 @@ class AuthoredSceneFixture : public SceneFixture {
 
   // A template kept for the whole test, as the asset database keeps loaded files.
   const engine::Prefab* Template(const std::string& json) {
-    templates.push_back(engine::data::TemplateFromJson(nlohmann::json::parse(json), "template.json"));
+    templates.push_back(engine::data::TemplateFromText(json, "template.json"));
     return templates.back().get();
   }
   // The component of type T on the object at `path`; a test error when either is missing.

@@ -34,8 +34,8 @@ void ObstacleTrampoline::LaunchHuman(HumanComponents::Human& human) {
   // A crowd lands on the pad a few humans a frame: one spring sound for the lot.
   using Imported_Assets::Data_Holder::SoundHolder;
   const float now = engine::Time::GameTime();
-  if (now - _lastSoundTime < SoundInterval) return;
-  _lastSoundTime = now;
+  if (now - lastSoundTime_ < SoundInterval) return;
+  lastSoundTime_ = now;
   if (SoundHolder* sounds = SoundHolder::Default())
     sounds->PlayFromSoundPack(Imported_Assets::Data_Holder::SoundNames::LaunchEffect, false);
 }

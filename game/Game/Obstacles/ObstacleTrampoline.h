@@ -31,7 +31,7 @@ class ObstacleTrampoline : public Obstacle {
   float _verticalSpeedIncreaseTime = 0;
   engine::vec3 _currentVelocity{0};
   static constexpr float SoundInterval = 0.3f;
-  float _lastSoundTime = -SoundInterval;
+  float lastSoundTime_ = -SoundInterval;
 };
 
 }  // namespace Game::Obstacles

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/RegisterTypes.h"
@@ -12,8 +12,6 @@
 
 using namespace engine;
 using namespace engine::anim;
-using nlohmann::json;
-
 namespace {
 
 class AnimatorTypesTest : public testing_support::AssetFolder {
@@ -35,18 +33,18 @@ class AnimatorTypesTest : public testing_support::AssetFolder {
       "floatParameters": ["CheerType"]
     })");
   }
-  Animator* Load(json animator) {
-    animator["type"] = "Animator";
-    const json file = {{"objects", {{{"name", "Body"}, {"components", {animator}}}}}};
-    EXPECT_TRUE(data::LoadSceneFromJson(*scene, file, "scene.json"));
+  // `fields`: the animator's fields, as the inside of its JSON object.
+  Animator* Load(const std::string& fields) {
+    EXPECT_TRUE(data::LoadSceneFromText(
+        *scene, R"({"objects": [{"name": "Body", "components": [{"type": "Animator", )" + fields + "}]}]}",
+        "scene.json"));
     return scene->FindObjectOfType<Animator>();
   }
 };
 
 TEST_F(AnimatorTypesTest, AnAnimatorPlaysTheControllerFileItNames) {
-  const json fields = {{"controller", "anim/Human.json"}, {"speed", 1.5}};
   LogCapture log;
-  Animator* animator = Load(fields);
+  Animator* animator = Load(R"("controller": "anim/Human.json", "speed": 1.5)");
   ASSERT_NE(animator, nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
   EXPECT_EQ(animator->StateName(), "Run");
@@ -60,7 +58,8 @@ TEST_F(AnimatorTypesTest, AnAnimatorPlaysTheControllerFileItNames) {
   Seconds(0.4f);  // the jump lasts 0.5 s of state time, 0.33 s at speed 1.5
   EXPECT_EQ(animator->StateName(), "Run");
 
-  EXPECT_EQ(data::SaveComponentFields(*data::Registry::Global().Find("Animator"), *animator), fields);
+  EXPECT_EQ(data::SaveComponentText(*data::Registry::Global().Find("Animator"), *animator),
+            R"({"controller":"anim/Human.json","speed":1.5})");
 }
 
 TEST_F(AnimatorTypesTest, AControllerFileNamingAMissingStateIsReportedWithItsPlace) {
@@ -70,7 +69,7 @@ TEST_F(AnimatorTypesTest, AControllerFileNamingAMissingStateIsReportedWithItsPla
     "transitions": [{"from": "Cheer", "to": "Chear", "trigger": "Wave"}]
   })");
   LogCapture log;
-  Animator* animator = Load({{"controller", "anim/Fan.json"}});
+  Animator* animator = Load(R"("controller": "anim/Fan.json")");
   ASSERT_NE(animator, nullptr);
   EXPECT_EQ(animator->StateName(), "Cheer");
   EXPECT_TRUE(log.Contains("assets/anim/Fan.json: /transitions/0/to: no state named \"Chear\""));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -16,7 +15,6 @@
 
 using namespace engine;
 using namespace engine::audio;
-using nlohmann::json;
 
 namespace {
 
@@ -57,18 +55,18 @@ class AudioTypesTest : public testing_support::AssetFolder {
     AudioClips::Clear();
   }
 
-  GameObject* Build(json source) {
-    source["type"] = "AudioSource";
-    auto t = data::TemplateFromJson({{"name", "AudioPlayer"}, {"components", {source}}}, "AudioPlayer.json");
+  // `fields`: the source's fields, as the inside of its JSON object.
+  GameObject* Build(const std::string& fields) {
+    auto t = data::TemplateFromText(
+        R"({"name": "AudioPlayer", "components": [{"type": "AudioSource", )" + fields + "}]}", "AudioPlayer.json");
     return t ? scene->Instantiate(*t) : nullptr;
   }
 };
 
 TEST_F(AudioTypesTest, ASourceAuthorsItsClipAsAWavPathReadOnceAndShared) {
   Write("sounds/pop.wav", Wav(8000, 4000));
-  const json fields = {{"clip", "sounds/pop.wav"}, {"volume", 0.5}, {"pitch", 1.25}, {"loop", true}, {"playOnAwake", false}};
   LogCapture log;
-  GameObject* player = Build(fields);
+  GameObject* player = Build(R"("clip": "sounds/pop.wav", "volume": 0.5, "pitch": 1.25, "loop": true, "playOnAwake": false)");
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
 
@@ -80,7 +78,8 @@ TEST_F(AudioTypesTest, ASourceAuthorsItsClipAsAWavPathReadOnceAndShared) {
   EXPECT_EQ(source.Pitch(), 1.25f);
   EXPECT_TRUE(source.Loop());
   EXPECT_FALSE(source.IsPlaying());
-  EXPECT_EQ(data::SaveComponentFields(*data::Registry::Global().Find("AudioSource"), source), fields);
+  EXPECT_EQ(data::SaveComponentText(*data::Registry::Global().Find("AudioSource"), source),
+            R"({"clip":"sounds/pop.wav","loop":true,"pitch":1.25,"playOnAwake":false,"volume":0.5})");
 }
 
 // The message names the file and the value that refers to the clip; the object holding it is
@@ -90,7 +89,7 @@ TEST_F(AudioTypesTest, AClipThatCannotBeReadIsReportedAtItsValue) {
   Write("sounds/empty.wav", Wav(22050, 0));
   for (const char* path : {"sounds/missing.wav", "sounds/broken.wav", "../outside.wav", "sounds/empty.wav"}) {
     LogCapture log;
-    EXPECT_EQ(Build({{"clip", path}}), nullptr) << path;
+    EXPECT_EQ(Build(R"("clip": ")" + std::string(path) + "\""), nullptr) << path;
     ASSERT_GE(log.Count(LogLevel::Error), 1) << path;
     const std::string& line = log.Lines().front().text;
     EXPECT_EQ(line.rfind("AudioPlayer.json: /components/0/clip: assets/", 0), 0u) << line;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/RegisterTypes.h"
@@ -14,7 +12,6 @@
 
 using namespace engine;
 using namespace engine::camera;
-using nlohmann::json;
 
 namespace {
 
@@ -24,21 +21,15 @@ class CameraTypesTest : public testing_support::SceneFixture {
 };
 
 TEST_F(CameraTypesTest, ASceneFileSetsEveryAuthoredField) {
-  const json brainFields = {{"blendTime", 1.5}};
-  const json vcamFields = {{"priority", 3},       {"follow", "Rig/Anchor"}, {"lookAt", "Rig"},
-                           {"followOffset", {0, 2, -5}}, {"lookAtOffset", {0, 1, 0}}, {"damping", 0.25}};
-  json brain = brainFields, vcam = vcamFields;
-  brain["type"] = "CameraBrain";
-  brain["enabled"] = false;
-  vcam["type"] = "VirtualCamera";
-  const json file = {
-      {"objects",
-       {{{"name", "Main Camera"},
-         {"components", {{{"type", "Camera"}, {"fieldOfView", 40}, {"nearClip", 0.5}, {"farClip", 300}}, brain}}},
-        {{"name", "Rig"}, {"children", {{{"name", "Anchor"}, {"position", {1, 0, 0}}}}}},
-        {{"name", "General"}, {"components", {vcam}}}}}};
   LogCapture log;
-  ASSERT_TRUE(data::LoadSceneFromJson(*scene, file, "scene.json"));
+  ASSERT_TRUE(data::LoadSceneFromText(*scene, R"({"objects": [
+      {"name": "Main Camera", "components": [
+        {"type": "Camera", "fieldOfView": 40, "nearClip": 0.5, "farClip": 300},
+        {"type": "CameraBrain", "enabled": false, "blendTime": 1.5}]},
+      {"name": "Rig", "children": [{"name": "Anchor", "position": [1, 0, 0]}]},
+      {"name": "General", "components": [{"type": "VirtualCamera", "priority": 3, "follow": "Rig/Anchor",
+        "lookAt": "Rig", "followOffset": [0, 2, -5], "lookAtOffset": [0, 1, 0], "damping": 0.25}]}]})",
+                                      "scene.json"));
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
 
   Camera* camera = Camera::Main();
@@ -60,8 +51,10 @@ TEST_F(CameraTypesTest, ASceneFileSetsEveryAuthoredField) {
 
   // Saved back, the fields read as they were authored.
   const auto& registry = data::Registry::Global();
-  EXPECT_EQ(data::SaveComponentFields(*registry.Find("VirtualCamera"), *general), vcamFields);
-  EXPECT_EQ(data::SaveComponentFields(*registry.Find("CameraBrain"), *brainComponent), brainFields);
+  EXPECT_EQ(data::SaveComponentText(*registry.Find("VirtualCamera"), *general),
+            R"({"damping":0.25,"follow":"Rig/Anchor","followOffset":[0.0,2.0,-5.0],"lookAt":"Rig",)"
+            R"("lookAtOffset":[0.0,1.0,0.0],"priority":3})");
+  EXPECT_EQ(data::SaveComponentText(*registry.Find("CameraBrain"), *brainComponent), R"({"blendTime":1.5})");
 }
 
 }  // namespace

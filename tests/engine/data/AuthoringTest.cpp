@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Registry.h"
-#include "engine/data/SaveFields.h"
+#include "engine/data/Fields.h"
 #include "engine/data/Schemas.h"
 #include "engine/data/Template.h"
 #include "tests/engine/data/AssetFolder.h"

@@ -357,6 +357,51 @@ TEST_F(Loader, TheSceneFileWakesItsRootsInOrderAndLeavesABrokenOneOut) {
   EXPECT_EQ(Errors(), std::vector<std::string>{"inline.json: /objects: expected an array of objects, got {}"});
 }
 
+// The modules read the scene's other keys through the file: a path is a string or a fault of the
+// file, quoted only by its start; a record setting changes only the fields it gives, and one
+// wrong field changes none.
+TEST_F(Loader, SceneSettingsAreReadAsPathsAndRecords) {
+  struct Pace {
+    int count = 3;
+    float speed = 1;
+  };
+  Registry::Global().Record<Pace>("Pace", [](TypeBuilder<Pace>& b) {
+    b.Field("count", &Pace::count);
+    b.Field("speed", &Pace::speed);
+  });
+  std::string longList = "[0";
+  for (int i = 1; i < 50; ++i) longList += "," + std::to_string(i);
+  longList += "]";
+  ASSERT_TRUE(LoadSceneFromText(*scene, R"({"objects": [], "sky": "materials/Sky.json", "fog": 5, "layers": )" +
+                                            longList + R"(, "pace": {"speed": 2.5}, "broken": {"count": 1, "speed": "x"}})",
+                                "inline.json"));
+  const SceneFile& file = scene->Service<SceneFile>();
+  struct PathCase {
+    const char* key;
+    std::optional<std::string> path;
+    std::vector<std::string> errors;
+  } paths[] = {
+      {"sky", "materials/Sky.json", {}},
+      {"none", std::nullopt, {}},
+      {"fog", std::nullopt, {"inline.json: /fog: expected a path, got 5"}},
+      {"layers", std::nullopt, {"inline.json: /layers: expected a path, got [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,..."}},
+  };
+  for (const PathCase& c : paths) {
+    log.Clear();
+    EXPECT_EQ(file.PathSetting(c.key, "a path"), c.path) << c.key;
+    EXPECT_EQ(Errors(), c.errors) << c.key;
+  }
+
+  log.Clear();
+  Pace pace{7, 0};
+  file.ReadRecord("pace", pace);
+  EXPECT_EQ(pace.count, 7);
+  EXPECT_EQ(pace.speed, 2.5f);
+  file.ReadRecord("broken", pace);
+  EXPECT_EQ(pace.count, 7);
+  EXPECT_EQ(Errors(), std::vector<std::string>{"inline.json: /broken/speed: expected a number, got \"x\""});
+}
+
 // A list element that names an unusable file costs only that element; a wrong value of the list's
 // own file still leaves the whole object out.
 TEST_F(Loader, AnUnusableFileInAListLeavesOnlyItsElementOut) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SaveFields.h"
@@ -12,7 +10,6 @@
 
 using namespace engine;
 using namespace engine::fx;
-using nlohmann::json;
 
 namespace {
 
@@ -22,7 +19,8 @@ class FxTypesTest : public testing_support::SceneFixture {
 };
 
 TEST_F(FxTypesTest, ATemplateSetsEveryAuthoredFieldWithBurstsAsRecords) {
-  const json fields = json::parse(R"({
+  LogCapture log;
+  auto t = data::TemplateFromText(R"({"name": "Splash", "components": [{"type": "ParticleEffect",
     "duration": 2, "looping": false, "playOnAwake": false,
     "startLifetime": {"mode": "TwoConstants", "constant": 0, "constantMin": 0.5, "constantMax": 1.5},
     "startSpeed": {"mode": "Constant", "constant": 6, "constantMin": 0, "constantMax": 0},
@@ -32,11 +30,8 @@ TEST_F(FxTypesTest, ATemplateSetsEveryAuthoredFieldWithBurstsAsRecords) {
     "shape": {"type": "Hemisphere", "radius": 0.5, "angle": 25, "boxSize": [1, 1, 1]},
     "rateOverTime": 0,
     "bursts": [{"time": 0, "minCount": 20, "maxCount": 65535, "cycles": 2, "interval": 0.25}],
-    "maxParticles": 500, "scalingFromTransform": true})");
-  json component = fields;
-  component["type"] = "ParticleEffect";
-  LogCapture log;
-  auto t = data::TemplateFromJson({{"name", "Splash"}, {"components", {component}}}, "Splash.json");
+    "maxParticles": 500, "scalingFromTransform": true}]})",
+                                  "Splash.json");
   ASSERT_NE(t, nullptr);
   GameObject* splash = scene->Instantiate(*t);
   ASSERT_NE(splash, nullptr);
@@ -51,13 +46,22 @@ TEST_F(FxTypesTest, ATemplateSetsEveryAuthoredFieldWithBurstsAsRecords) {
   EXPECT_EQ(fx.Bursts()[0].maxCount, 65535);
   EXPECT_EQ(fx.Bursts()[0].cycles, 2);
 
-  EXPECT_EQ(data::SaveComponentFields(*data::Registry::Global().Find("ParticleEffect"), fx), fields);
+  // Saved back, the fields read as they were authored, numbers of float fields written as such.
+  EXPECT_EQ(data::SaveComponentText(*data::Registry::Global().Find("ParticleEffect"), fx),
+            R"({"bursts":[{"cycles":2,"interval":0.25,"maxCount":65535,"minCount":20,"time":0.0}],"duration":2.0,)"
+            R"("fadeOut":true,"gravityModifier":1.5,"looping":false,"maxParticles":500,"playOnAwake":false,)"
+            R"("rateOverTime":0.0,"scalingFromTransform":true,)"
+            R"("shape":{"angle":25.0,"boxSize":[1.0,1.0,1.0],"radius":0.5,"type":"Hemisphere"},)"
+            R"("startColor":{"constant":"#FFFFFF","constantMax":"#0000FF80","constantMin":"#FF0000","mode":"TwoConstants"},)"
+            R"("startLifetime":{"constant":0.0,"constantMax":1.5,"constantMin":0.5,"mode":"TwoConstants"},)"
+            R"("startSize":{"constant":0.25,"constantMax":0.0,"constantMin":0.0,"mode":"Constant"},)"
+            R"("startSpeed":{"constant":6.0,"constantMax":0.0,"constantMin":0.0,"mode":"Constant"}})");
 }
 
 TEST_F(FxTypesTest, BurstCountsBeyond16BitsAreClampedIntoThem) {
-  const json effect = {{"type", "ParticleEffect"},
-                       {"bursts", {{{"minCount", -3}, {"maxCount", 100000}}}}};
-  auto t = data::TemplateFromJson({{"name", "Fx"}, {"components", {effect}}}, "Fx.json");
+  auto t = data::TemplateFromText(R"({"name": "Fx", "components": [{"type": "ParticleEffect",
+    "bursts": [{"minCount": -3, "maxCount": 100000}]}]})",
+                                  "Fx.json");
   ASSERT_NE(t, nullptr);
   const Burst b = scene->Instantiate(*t)->GetComponent<ParticleEffect>()->Bursts().at(0);
   EXPECT_EQ(b.minCount, 0);

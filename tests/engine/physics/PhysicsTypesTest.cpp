@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
-#include "engine/data/SaveFields.h"
+#include "engine/data/Fields.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/Template.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
@@ -14,7 +14,6 @@
 
 using namespace engine;
 using namespace engine::track;
-using nlohmann::json;
 
 namespace {
 
@@ -23,28 +22,18 @@ class TrackTypesTest : public testing_support::SceneFixture {
   TrackTypesTest() { RegisterTypes(data::Registry::Global()); }
 };
 
-json Component(const char* type, json fields) {
-  fields["type"] = type;
-  return fields;
-}
-
 // A level: the track on its root, a follower and a positioned gate below it.
 TEST_F(TrackTypesTest, ALevelTemplateSetsEveryAuthoredFieldAndPlacesAlongItsTrack) {
-  const json trackFields = {{"points", {{0, 0, 0}, {0, 0, 30}, {8, 3, 60}, {0, 0, 95}}},
-                            {"rolls", {0, 15, -10, 0}},
-                            {"radius", 3.25},
-                            {"arc", 180},
-                            {"closed", false}};
-  const json followerFields = {
-      {"track", "."}, {"followSpeed", 5}, {"follow", true}, {"startPosition", 0.25}, {"offset", {1.5, 0.5}}};
-  const json positionerFields = {{"track", nullptr}, {"position", 0.75}, {"offset", {-2, 0}}, {"rotation", {0, 90, 0}}};
-  const json file = {{"name", "Level_02"},
-                     {"components", {Component("Track", trackFields)}},
-                     {"children",
-                      {{{"name", "Crowd"}, {"components", {Component("TrackFollower", followerFields)}}},
-                       {{"name", "Gates"}, {"components", {Component("TrackPositioner", positionerFields)}}}}}};
   LogCapture log;
-  auto t = data::TemplateFromJson(file, "levels/Level_02.json");
+  auto t = data::TemplateFromText(R"({"name": "Level_02",
+    "components": [{"type": "Track", "points": [[0, 0, 0], [0, 0, 30], [8, 3, 60], [0, 0, 95]],
+                    "rolls": [0, 15, -10, 0], "radius": 3.25, "arc": 180, "closed": false}],
+    "children": [
+      {"name": "Crowd", "components": [{"type": "TrackFollower", "track": ".", "followSpeed": 5, "follow": true,
+                                        "startPosition": 0.25, "offset": [1.5, 0.5]}]},
+      {"name": "Gates", "components": [{"type": "TrackPositioner", "track": null, "position": 0.75,
+                                        "offset": [-2, 0], "rotation": [0, 90, 0]}]}]})",
+                                  "levels/Level_02.json");
   ASSERT_NE(t, nullptr);
   GameObject* level = scene->Instantiate(*t);
   ASSERT_NE(level, nullptr);
@@ -75,13 +64,15 @@ TEST_F(TrackTypesTest, ALevelTemplateSetsEveryAuthoredFieldAndPlacesAlongItsTrac
 
   const auto& registry = data::Registry::Global();
   auto saved = [&](const char* type, const engine::Component& c) {
-    return data::SaveComponentFields(*registry.Find(type), c, &level->GetTransform());
+    return data::SaveComponentText(*registry.Find(type), c, &level->GetTransform());
   };
-  EXPECT_EQ(saved("Track", track), trackFields);
-  EXPECT_EQ(saved("TrackFollower", follower), followerFields);
-  json positionerSaved = positionerFields;
-  positionerSaved["track"] = ".";  // the ancestor's track, found when it woke
-  EXPECT_EQ(saved("TrackPositioner", gates), positionerSaved);
+  EXPECT_EQ(saved("Track", track),
+            R"({"arc":180.0,"closed":false,"points":[[0.0,0.0,0.0],[0.0,0.0,30.0],[8.0,3.0,60.0],[0.0,0.0,95.0]],)"
+            R"("radius":3.25,"rolls":[0.0,15.0,-10.0,0.0]})");
+  EXPECT_EQ(saved("TrackFollower", follower),
+            R"({"follow":true,"followSpeed":5.0,"offset":[1.5,0.5],"startPosition":0.25,"track":"."})");
+  // The track is the ancestor's, found when it woke.
+  EXPECT_EQ(saved("TrackPositioner", gates), R"({"offset":[-2.0,0.0],"position":0.75,"rotation":[0.0,90.0,0.0],"track":"."})");
 }
 
 }  // namespace
@@ -90,21 +81,23 @@ namespace {
 
 TEST_F(TrackTypesTest, ATrackThatCannotBeFollowedIsRefusedAtTheField) {
   const struct {
-    json fields;
+    std::string fields;  // the inside of the track's JSON object
     std::string message;
   } cases[] = {
-      {{{"points", json::array()}}, "/components/0/points: a track needs at least two distinct control points, got none"},
-      {{{"points", {{1, 2, 3}}}}, "/components/0/points: a track needs at least two distinct control points, got 1 at one place"},
-      {{{"points", {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}}},
+      {R"("points": [])", "/components/0/points: a track needs at least two distinct control points, got none"},
+      {R"("points": [[1, 2, 3]])", "/components/0/points: a track needs at least two distinct control points, got 1 at one place"},
+      {R"("points": [[1, 2, 3], [1, 2, 3], [1, 2, 3]])",
        "/components/0/points: a track needs at least two distinct control points, got 3 at one place"},
-      {json::object(), "/components/0/points: missing required value"},
-      {{{"points", {{0, 0, 0}, {0, 0, 9}}}, {"radius", 0}}, "/components/0/radius: the radius must be above 0, got 0.0"},
-      {{{"points", {{0, 0, 0}, {0, 0, 9}}}, {"radius", -2.5}}, "/components/0/radius: the radius must be above 0, got -2.5"},
+      {"", "/components/0/points: missing required value"},
+      {R"("points": [[0, 0, 0], [0, 0, 9]], "radius": 0)", "/components/0/radius: the radius must be above 0, got 0.0"},
+      {R"("points": [[0, 0, 0], [0, 0, 9]], "radius": -2.5)", "/components/0/radius: the radius must be above 0, got -2.5"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.fields.dump());
+    SCOPED_TRACE(c.fields);
     LogCapture log;
-    auto t = data::TemplateFromJson({{"name", "Level"}, {"components", {Component("Track", c.fields)}}}, "level.json");
+    auto t = data::TemplateFromText(
+        R"({"name": "Level", "components": [{"type": "Track")" + (c.fields.empty() ? "" : ", " + c.fields) + "}]}",
+        "level.json");
     EXPECT_EQ(t, nullptr);
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(log.Lines().back().text, "level.json: " + c.message);

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
-#include "engine/data/SaveFields.h"
+#include "engine/data/Fields.h"
 #include "engine/data/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Registry.h"
-#include "engine/data/SaveFields.h"
+#include "engine/data/Fields.h"
 #include "engine/data/SceneFile.h"
 #include "engine/track/RegisterTypes.h"
 #include "engine/tween/Tweens.h"

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Registry.h"
+#include "engine/data/SaveFields.h"
 #include "engine/data/SceneFile.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/PrivateFolder.h"
@@ -69,14 +70,14 @@ TEST_F(TuningData, TheShippedAssetHoldsTheValuesOfANewAsset) {
   ASSERT_NE(type, nullptr);
   EXPECT_EQ(type->fields.size(), 18u);
   for (const auto& field : type->fields)
-    EXPECT_EQ(field.save(shipped, {}), field.save(&fresh, {})) << field.name;
+    EXPECT_EQ(engine::data::SaveFieldText(field, shipped), engine::data::SaveFieldText(field, &fresh)) << field.name;
 }
 
 TEST_F(TuningData, TheInitialiserPublishesEveryHolderInOrderBeforeLaterObjectsAreCreated) {
-  ASSERT_TRUE(engine::data::LoadSceneFromJson(*scene, nlohmann::json::parse(R"({"objects": [
+  ASSERT_TRUE(engine::data::LoadSceneFromText(*scene, R"({"objects": [
       {"name": "Init", "components": [{"type": "ScriptableInitializer",
         "_dataHolders": ["data/second.json", "data/GameData.json", "data/first.json"]}]},
-      {"name": "Reader", "components": [{"type": "Reader"}]}]})"),
+      {"name": "Reader", "components": [{"type": "Reader"}]}]})",
                                               "scene.json"));
   EXPECT_EQ(published, (std::vector<std::string>{"second", "first"}));
   const GameData* data = engine::data::Assets::Load<GameData>("data/GameData.json");

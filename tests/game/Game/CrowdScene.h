@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "tests/support/ShippedAssets.h"
 #include "Data_Holder/GameData.h"
 #include "Game/HumanComponents/Human.h"
@@ -82,7 +80,7 @@ class CrowdScene : public testing_support::AuthoredSceneFixture {
   }
 
   void Load() {
-    ASSERT_TRUE(engine::data::LoadSceneFromJson(*scene, nlohmann::json::parse(R"({"objects": [
+    ASSERT_TRUE(engine::data::LoadSceneFromText(*scene, R"({"objects": [
       {"name": "UI", "components": [{"type": "UIManager", "_startPanel": "UI/Start",
           "_processPanel": "UI/Process", "_winPanel": "UI/Win", "_failPanel": "UI/Fail"}],
        "children": [
@@ -114,7 +112,7 @@ class CrowdScene : public testing_support::AuthoredSceneFixture {
           {"type": "PlayerSplineFollowers", "_crowdFollower": "Crowd", "_cameraFollower": "CameraFollower"},
           {"type": "Player", "_splineFollowers": "Player", "_playerCrowdHandler": "Crowd",
            "_generalVCam": "GeneralCamera", "_followVCam": "CameraFollower/FollowCamera"}]}
-    ]})"),
+    ]})",
                                                 "crowd.json"));
   }
 

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Data_Holder/GameData.h"
 #include "Game/Player/PlayerCrowdHandler.h"
 #include "LevelManager.h"
@@ -61,10 +59,10 @@ class FinishScene : public testing_support::SceneFixture {
   void Load(std::initializer_list<std::string> objects) {
     std::string json = R"({"objects": [)";
     for (const std::string& object : objects) json += (json.back() == '[' ? "" : ",") + object;
-    ASSERT_TRUE(engine::data::LoadSceneFromJson(*scene, nlohmann::json::parse(json + "]}"), "test.json"));
+    ASSERT_TRUE(engine::data::LoadSceneFromText(*scene, json + "]}", "test.json"));
   }
   const engine::Prefab* Template(const std::string& json) {
-    templates.push_back(engine::data::TemplateFromJson(nlohmann::json::parse(json), "level.json"));
+    templates.push_back(engine::data::TemplateFromText(json, "level.json"));
     if (!templates.back()) throw std::runtime_error("the template does not load");
     return templates.back().get();
   }

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "LevelManager.h"
 #include "RegisterTypes.h"
 #include "Services/AnalyticsClient.h"
@@ -64,7 +62,7 @@ class LevelFlowFixture : public testing_support::AuthoredSceneFixture {
   void Load(std::initializer_list<std::string> objects) {
     std::string json = R"({"objects": [)";
     for (const std::string& object : objects) json += (json.back() == '[' ? "" : ",") + object;
-    ASSERT_TRUE(engine::data::LoadSceneFromJson(*scene, nlohmann::json::parse(json + "]}"), "test.json"));
+    ASSERT_TRUE(engine::data::LoadSceneFromText(*scene, json + "]}", "test.json"));
   }
 
   // A level manager with `count` levels "Level_0", "Level_1"..., each copy carrying a

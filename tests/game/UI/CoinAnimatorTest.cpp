@@ -4,8 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "ObjectPooler.h"
 #include "Pool.h"
 #include "UI/CoinAnimator.h"
@@ -37,8 +35,7 @@ class CoinAnimatorTest : public testing_support::SceneFixture {
  protected:
   CoinAnimatorTest() {
     engine::data::Registry::Global().Component<CoinProbe>("CoinProbe");
-    coinTemplate = engine::data::TemplateFromJson(
-        nlohmann::json::parse(R"({"name": "CoinUI", "components": [{"type": "CoinProbe"}]})"), "CoinUI.json");
+    coinTemplate = engine::data::TemplateFromText(R"({"name": "CoinUI", "components": [{"type": "CoinProbe"}]})", "CoinUI.json");
     pool.prefab = coinTemplate.get();
     auto& pooler = scene->CreateObject("Pooler").AddComponent<ObjectPooler>();
     pooler.pools.push_back(&pool);

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Game/LevelFinish/Stair.h"
 #include "Game/Player/PlayerCrowdHandler.h"
 #include "LevelManager.h"
@@ -33,7 +31,7 @@ class FinishCoinsCounterTest : public testing_support::ServicesFixture {
     scene->CreateObject("LevelManager").AddComponent<LevelManager>();
     crowd = &scene->CreateObject("Crowd").AddComponent<Game::Player::PlayerCrowdHandler>();
     wallet = &scene->CreateObject("Wallet").AddComponent<Services::Wallet::PlayerWallet>();
-    coinTemplate = engine::data::TemplateFromJson(nlohmann::json{{"name", "CoinUI"}}, "CoinUI.json");
+    coinTemplate = engine::data::TemplateFromText(R"({"name": "CoinUI"})", "CoinUI.json");
     pool.prefab = coinTemplate.get();
     scene->CreateObject("Pooler").AddComponent<ObjectPooler>().pools.push_back(&pool);
     balance = &Spawn("templates/CoinBalance.json");

@@ -16,13 +16,13 @@ void SwitchPanelButton::Awake() {
 }
 
 void SwitchPanelButton::HandleOnButtonClicked() {
-  if (_transitionRunning) return;
+  if (transitionRunning_) return;
   if (_levelManagerAction != LevelManagerAction::Restart && _levelManagerAction != LevelManagerAction::Next) {
     Complete();
     return;
   }
   LevelTransitionEffect& effect = *LevelTransitionEffect::Default();
-  _transitionRunning = true;
+  transitionRunning_ = true;
   effect.DoTransition([self = engine::Ref<SwitchPanelButton>(this)] {
     if (self) self->Complete();
   });
@@ -30,7 +30,7 @@ void SwitchPanelButton::HandleOnButtonClicked() {
 
 void SwitchPanelButton::Complete() {
   // Cleared first: a completion that throws must not leave the button dead.
-  _transitionRunning = false;
+  transitionRunning_ = false;
   // Read through a Ref so that a scene without a level manager throws instead of crashing.
   const engine::Ref<LevelManager> levels = LevelManager::Default();
   switch (_levelManagerAction) {

@@ -32,7 +32,7 @@ class SwitchPanelButton : public engine::Component {
   LevelManagerAction _levelManagerAction = LevelManagerAction::None;
   engine::Ref<engine::ui::Button> _button;
   // A second tap while the view closes would run a second level action: two levels skipped.
-  bool _transitionRunning = false;
+  bool transitionRunning_ = false;
 };
 
 }  // namespace Quill::UI::Elements

@@ -109,12 +109,12 @@ TEST_F(CountPortals, APortalNumberOutsideOneToTenThousandIsRefusedAtLoad) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.value));
     engine::LogCapture log;
-    EXPECT_EQ(engine::data::TemplateFromJson(nlohmann::json::parse(PortalJson("Gate", 0, 5, c.operation, c.value)),
+    EXPECT_EQ(engine::data::TemplateFromText(PortalJson("Gate", 0, 5, c.operation, c.value),
                                              "levels/Gate.json"),
               nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("levels/Gate.json: /components/1/Value: ") + c.message), 1);
   }
-  EXPECT_NE(engine::data::TemplateFromJson(nlohmann::json::parse(PortalJson("Gate", 0, 5, "Add", 10000)), "levels/Gate.json"),
+  EXPECT_NE(engine::data::TemplateFromText(PortalJson("Gate", 0, 5, "Add", 10000), "levels/Gate.json"),
             nullptr);
 }
 

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "Game/HumanComponents/HumanPlacingAlongTube.h"
 #include "Game/Player/PlayerFollowerSideMotion.h"
 #include "RegisterTypes.h"
@@ -29,13 +27,13 @@ class TubePlacement : public testing_support::SceneFixture {
     auto& registry = engine::data::Registry::Global();
     engine::track::RegisterTypes(registry);
     game::RegisterCrowdTypes(registry);
-    EXPECT_TRUE(engine::data::LoadSceneFromJson(*scene, nlohmann::json::parse(R"({"objects": [
+    EXPECT_TRUE(engine::data::LoadSceneFromText(*scene, R"({"objects": [
       {"name": "Track", "components": [{"type": "Track", "points": [[0, 0, 0], [0, 0, 50], [0, 0, 100]]}]},
       {"name": "InputManager", "components": [{"type": "InputManager"}]},
       {"name": "Crowd", "components": [{"type": "TrackFollower", "track": "Track", "startPosition": 0.1},
           {"type": "PlayerFollowerSideMotion", "_splineFollower": "Crowd", "_initialMaxSideOffset": 2}],
        "children": [{"name": "Human", "components": [{"type": "HumanPlacingAlongTube", "_heightOffset": 0.1,
-          "_heightMultiplier": 0.5, "_maxZAngle": 30, "_maxSideCompression": 2}]}]}]})"),
+          "_heightMultiplier": 0.5, "_maxZAngle": 30, "_maxSideCompression": 2}]}]}]})",
                                                   "tube.json"));
     follower = scene->Find("Crowd")->GetComponent<engine::track::TrackFollower>();
     human = scene->Find("Crowd/Human")->GetComponent<HumanPlacingAlongTube>();
