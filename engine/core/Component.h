@@ -31,8 +31,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A class that leaves these as they are drops out of the frame's list for them after the
+  // first call, so a frame never visits the many components that have nothing to do in it.
+  virtual void Update() { idle_[0] = true; }
+  virtual void LateUpdate() { idle_[1] = true; }
   virtual void OnTriggerEnter(Component& /*otherVolume*/) {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -46,8 +48,9 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;  // Awake done, enabled, object active: in the frame's update list
-  int slot_ = -1;
+  bool live_ = false;  // Awake done, enabled, object active: in the frame's update lists
+  int slot_[2] = {-1, -1};  // in the scene's Update and LateUpdate lists
+  bool idle_[2] = {false, false};  // its class has no Update, no LateUpdate
   int routineCount_ = 0;
 };
 

@@ -88,19 +88,17 @@ void Scene::ComponentAdded(Component& c) {
 
 void Scene::MakeLive(Component& c) {
   c.live_ = true;
-  c.slot_ = static_cast<int>(live_.size());
-  live_.push_back(&c);
+  for (int k = 0; k < 2; ++k) {
+    c.slot_[k] = static_cast<int>(live_[k].size());
+    live_[k].push_back(&c);
+  }
   if (!c.started_) pendingStart_.emplace_back(&c);
   Guarded([&] { c.OnEnable(); });
 }
 
 void Scene::MakeNotLive(Component& c) {
   c.live_ = false;
-  if (c.slot_ >= 0) {
-    live_[static_cast<size_t>(c.slot_)] = nullptr;
-    liveHoles_ = true;
-  }
-  c.slot_ = -1;
+  DropFromLists(c);
   Guarded([&] { c.OnDisable(); });
 }
 
@@ -183,12 +181,7 @@ void Scene::FreeSubtree(GameObject& go) {
     FreeSubtree(c->GetGameObject());
   }
   go.transform_.children_.clear();
-  for (auto& c : go.components_) {
-    if (c->slot_ >= 0) {
-      live_[static_cast<size_t>(c->slot_)] = nullptr;
-      liveHoles_ = true;
-    }
-  }
+  for (auto& c : go.components_) DropFromLists(*c);
   const size_t index = go.storageIndex_;
   std::unique_ptr<GameObject> owned = std::move(objects_[index]);
   if (index + 1 != objects_.size()) {
@@ -254,28 +247,48 @@ void Scene::RunStarts() {
   }
 }
 
+void Scene::DropFromLists(Component& c) {
+  for (int k = 0; k < 2; ++k) {
+    if (c.slot_[k] < 0) continue;
+    live_[k][static_cast<size_t>(c.slot_[k])] = nullptr;
+    c.slot_[k] = -1;
+    liveHoles_ = true;
+  }
+}
+
 void Scene::RunUpdates(bool late) {
-  const size_t count = live_.size();
+  const int k = late ? 1 : 0;
+  auto& list = live_[k];
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
+    Component* c = list[i];
     if (!c || !c->started_) continue;
     if (late)
       Guarded([&] { c->LateUpdate(); });
     else
       Guarded([&] { c->Update(); });
+    // Still in its place after the call (it may have left the lists in it) and with nothing to do.
+    if (c->idle_[k] && list[i] == c) {
+      list[i] = nullptr;
+      c->slot_[k] = -1;
+      liveHoles_ = true;
+    }
   }
   CompactLive();
 }
 
 void Scene::CompactLive() {
   if (!liveHoles_) return;
-  size_t out = 0;
-  for (Component* c : live_)
-    if (c) {
-      c->slot_ = static_cast<int>(out);
-      live_[out++] = c;
-    }
-  live_.resize(out);
+  for (int k = 0; k < 2; ++k) {
+    auto& list = live_[k];
+    size_t out = 0;
+    for (Component* c : list)
+      if (c) {
+        c->slot_[k] = static_cast<int>(out);
+        list[out++] = c;
+      }
+    list.resize(out);
+  }
   liveHoles_ = false;
 }
 

@@ -133,6 +133,7 @@ class Scene {
   void ComponentAdded(Component& c);
   void DestroyNow(GameObject& object);
   void FreeSubtree(GameObject& object);
+  void DropFromLists(Component& c);
   void RunUpdates(bool late);
   void RunStarts();
   void RunPhase(FramePhase phase);
@@ -143,7 +144,9 @@ class Scene {
   std::vector<Transform*> roots_;
   std::uint64_t treeVersion_ = 1;
   std::uint64_t numberedVersion_ = 0;
-  std::vector<Component*> live_;
+  // The live components in the order they became live, for Update and for LateUpdate; one drops
+  // out of a list once its class turns out to have nothing for it.
+  std::vector<Component*> live_[2];
   bool liveHoles_ = false;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroy_;

@@ -15,6 +15,7 @@
 namespace engine::physics {
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene), hook_(scene.AddPhaseHook(FramePhase::Physics, [this] { Step(Time::DeltaTime()); })) {
+  FindCrowdLayers();
   UseSceneLayers();
 }
 
@@ -22,9 +23,20 @@ PhysicsWorld::~PhysicsWorld() { scene_.RemovePhaseHook(hook_); }
 
 void PhysicsWorld::SetLayers(const PhysicsLayers& layers) {
   matrix_ = layers.Matrix();
+  FindCrowdLayers();
   layers_ = layers;
   unknownLayers_.clear();
   for (Collider* c : colliders_) ResolveLayer(*c);
+}
+
+void PhysicsWorld::FindCrowdLayers() {
+  // Two crowd layers never meet, so a batch is only ever tested against swept volumes.
+  for (int a = 0; a < LayerMatrix::Count; ++a) {
+    bool crowd = !matrix_.Meet(a, a);
+    for (int b = 0; b < LayerMatrix::Count && crowd; ++b)
+      if (b != a && matrix_.Meet(a, b) && !matrix_.Meet(b, b)) crowd = false;
+    crowdLayer_[static_cast<size_t>(a)] = crowd;
+  }
 }
 
 void PhysicsWorld::UseSceneLayers() {
@@ -71,10 +83,12 @@ void PhysicsWorld::Join(Rigidbody& b) {
   b.world_ = this;
   b.slot_ = bodies_.size();
   bodies_.push_back(&b);
+  bodiesChanged_ = true;
 }
 
 void PhysicsWorld::Leave(Rigidbody& b) {
   RemoveFrom(bodies_, b);
+  bodiesChanged_ = true;
   b.world_ = nullptr;
 }
 
@@ -82,6 +96,7 @@ void PhysicsWorld::Step(float dt) {
   Integrate(dt);
   GatherProxies();
   Sweep();
+  SweepBatches();
   CollectEntered();
   SendEntered();
 }
@@ -108,6 +123,9 @@ size_t Slot(const GameObject* object, size_t mask) {
 }  // namespace
 
 void PhysicsWorld::IndexBodies() {
+  // A body stays on its object for life, so the table holds until a body joins or leaves.
+  if (!bodiesChanged_) return;
+  bodiesChanged_ = false;
   size_t size = 16;
   while (size < 2 * bodies_.size()) size *= 2;
   bodyTable_.assign(size, {nullptr, nullptr});
@@ -123,12 +141,26 @@ void PhysicsWorld::IndexBodies() {
 void PhysicsWorld::GatherProxies() {
   IndexBodies();
   proxies_.clear();
+  for (auto& batch : batches_) batch.spheres.clear();
   for (Collider* c : colliders_) {
-    Shape shape = c->WorldShape();
-    const Aabb bounds = Bounds(shape);
-    proxies_.push_back({c, c->serial_, &c->GetGameObject(), BodyAbove(c->GetGameObject()),
-                        c->_layer, shape, bounds});
+    const Shape shape = c->WorldShape();
+    const auto* sphere = std::get_if<SphereShape>(&shape);
+    const int layer = c->_layer;
+    if (!sphere || layer < 0 || layer >= LayerMatrix::Count || !crowdLayer_[static_cast<size_t>(layer)]) {
+      AddProxy(*c, shape);
+      continue;
+    }
+    SphereBatch& batch = batches_[static_cast<size_t>(layer)];
+    const vec3 low = sphere->center - vec3(sphere->radius), high = sphere->center + vec3(sphere->radius);
+    if (batch.spheres.empty()) batch.bounds = {low, high};
+    batch.bounds.min = glm::min(batch.bounds.min, low);
+    batch.bounds.max = glm::max(batch.bounds.max, high);
+    batch.spheres.push_back({sphere->center, sphere->radius, c, -1});
   }
+}
+
+void PhysicsWorld::AddProxy(Collider& c, const Shape& shape) {
+  proxies_.push_back({&c, c.serial_, &c.GetGameObject(), BodyAbove(c.GetGameObject()), c._layer, shape, Bounds(shape)});
 }
 
 const Rigidbody* PhysicsWorld::BodyAbove(const GameObject& object) const {
@@ -145,8 +177,9 @@ void PhysicsWorld::Sweep() {
   // Sort and sweep along the axis on which the volumes spread most: each volume is compared
   // only with those whose extent on that axis overlaps its own.
   overlaps_.clear();
+  for (auto& bucket : layerSweeps_) bucket.clear();
   const size_t n = proxies_.size();
-  if (n < 2) return;
+  if (n == 0) return;
   vec3 sum(0), sumSq(0);
   for (const Proxy& p : proxies_) {
     const vec3 c = 0.5f * (p.bounds.min + p.bounds.max);
@@ -166,9 +199,7 @@ void PhysicsWorld::Sweep() {
   SortSweep();
   for (size_t i = 0; i < n; ++i) order_[i] = sweep_[i].proxy;
 
-  // A crowd is hundreds of volumes on one layer that does not meet itself: sweeping each layer
-  // only against the layers it meets never walks the pairs inside the crowd.
-  for (auto& bucket : layerSweeps_) bucket.clear();
+  // Each layer is swept only against the layers it meets.
   for (const SweepEntry& e : sweep_) {
     const int layer = proxies_[e.proxy].layer;
     if (layer >= 0 && layer < LayerMatrix::Count) layerSweeps_[static_cast<size_t>(layer)].push_back(e);
@@ -180,6 +211,34 @@ void PhysicsWorld::Sweep() {
     for (int b = a + 1; b < LayerMatrix::Count; ++b)
       if (matrix_.Meet(a, b) && !layerSweeps_[static_cast<size_t>(b)].empty())
         SweepBetween(first, layerSweeps_[static_cast<size_t>(b)]);
+  }
+}
+
+void PhysicsWorld::SweepBatches() {
+  // Only the volumes gathered as proxies are tested: the spheres made proxies here join the
+  // list behind them.
+  const size_t swept = proxies_.size();
+  for (int a = 0; a < LayerMatrix::Count; ++a) {
+    SphereBatch& batch = batches_[static_cast<size_t>(a)];
+    if (batch.spheres.empty()) continue;
+    for (std::uint32_t other = 0; other < swept; ++other)
+      if (matrix_.Meet(a, proxies_[other].layer) && batch.bounds.Overlaps(proxies_[other].bounds))
+        TestBatch(batch, other);
+  }
+}
+
+void PhysicsWorld::TestBatch(SphereBatch& batch, std::uint32_t other) {
+  const Aabb o = proxies_[other].bounds;  // a copy: new proxies may move the list
+  for (BatchSphere& s : batch.spheres) {
+    const float r = s.radius;
+    if (s.center.x + r < o.min.x || s.center.x - r > o.max.x || s.center.y + r < o.min.y ||
+        s.center.y - r > o.max.y || s.center.z + r < o.min.z || s.center.z - r > o.max.z)
+      continue;
+    if (s.proxy < 0) {
+      s.proxy = static_cast<std::int64_t>(proxies_.size());
+      AddProxy(*s.collider, SphereShape{s.center, r});
+    }
+    Consider(static_cast<std::uint32_t>(s.proxy), other);
   }
 }
 

@@ -27,7 +27,8 @@ class Rigidbody;
 // objects. A pair meets when its layers meet, it is not on one object or one body, and at
 // least one side has a body on its object or an ancestor. A scene loaded from a scene file
 // starts with the PhysicsLayers its "physicsLayers" setting names; any other with every layer
-// meeting every other.
+// meeting every other. Pairs are found in arrays for the spheres of a crowd layer and by sort
+// and sweep for the rest; either way the reports come in the order of the pairs' join serials.
 class PhysicsWorld {
  public:
   static constexpr vec3 Gravity{0, -9.81f, 0};
@@ -58,6 +59,20 @@ class PhysicsWorld {
     const Rigidbody* body;  // the nearest body at or above the volume's object
     int layer;
     Shape shape;
+    Aabb bounds;
+  };
+  // The sphere volumes of one crowd layer (one that meets neither itself nor another crowd
+  // layer) are kept in an array of their own rather than as proxies: they are tested in one loop
+  // against the few volumes that overlap their common bounds, and only a sphere that reaches one
+  // of those becomes a proxy, so the crowd is never sorted or swept with everything else.
+  struct BatchSphere {
+    vec3 center;
+    float radius;
+    Collider* collider;
+    std::int64_t proxy;  // -1 until it reaches a volume
+  };
+  struct SphereBatch {
+    std::vector<BatchSphere> spheres;
     Aabb bounds;
   };
   struct SweepEntry {
@@ -94,7 +109,11 @@ class PhysicsWorld {
   void IndexBodies();
   void GatherProxies();
   const Rigidbody* BodyAbove(const GameObject& object) const;
+  void FindCrowdLayers();
+  void AddProxy(Collider& c, const Shape& shape);
   void Sweep();
+  void SweepBatches();
+  void TestBatch(SphereBatch& batch, std::uint32_t other);
   void SortSweep();
   void SweepWithin(const std::vector<SweepEntry>& list);
   void SweepBetween(const std::vector<SweepEntry>& a, const std::vector<SweepEntry>& b);
@@ -114,7 +133,10 @@ class PhysicsWorld {
   std::vector<Rigidbody*> bodies_;
   // Reused every step, so a warm world allocates nothing.
   std::vector<std::pair<const GameObject*, const Rigidbody*>> bodyTable_;  // open addressing
+  bool bodiesChanged_ = true;
   std::vector<Proxy> proxies_;
+  std::array<bool, LayerMatrix::Count> crowdLayer_{};  // from the matrix, see SphereBatch
+  std::array<SphereBatch, LayerMatrix::Count> batches_;
   std::vector<SweepEntry> sweep_;
   std::array<std::vector<SweepEntry>, LayerMatrix::Count> layerSweeps_;  // sweep_ split by layer
   // The sweep order of the previous step: volumes move little between steps, so sorting

@@ -40,48 +40,69 @@ void HumanPlacingAlongTube::SetSplineSideMotion(Player::PlayerFollowerSideMotion
 void HumanPlacingAlongTube::SetInitialPosition(engine::vec3 initialPosition) {
   _positionInterpolationSpeed = 0;
   _initialLocalPosition = initialPosition;
-  _hasTrackFraction = false;
   _isMoving = true;
 }
 
-void HumanPlacingAlongTube::Update() {
-  if (!_sideMotion->TrackFollower().Follow() || !_isMoving) return;
-  const float dt = engine::Time::DeltaTime();
-  const float m = _sideMotion->CurrentMaxSideOffset();
-  PlaceLocally(dt, _sideMotion->CurrentSideOffset(), m);
-  Roll(_sideMotion->CurrentSideOffset(), m);
-  TurnAlongTrack(dt);
+HumanPlacingAlongTube::CrowdFrame HumanPlacingAlongTube::FrameOf(const Player::PlayerFollowerSideMotion& sideMotion,
+                                                                   const engine::Transform* crowd) {
+  const engine::track::TrackFollower& follower = sideMotion.TrackFollower();
+  CrowdFrame frame;
+  frame.follow = follower.Follow();
+  if (!frame.follow) return frame;
+  frame.dt = engine::Time::DeltaTime();
+  frame.time = engine::Time::GameTime();
+  frame.s = sideMotion.CurrentSideOffset();
+  frame.m = sideMotion.CurrentMaxSideOffset();
+  frame.track = follower.GetTrack();
+  frame.percent = follower.Percent();
+  if (frame.track) frame.length = frame.track->Length();
+  if (crowd) {
+    frame.depthScale = crowd->LossyScale().z;
+    frame.toLocal = glm::inverse(crowd->Rotation());
+  }
+  return frame;
 }
 
-void HumanPlacingAlongTube::PlaceLocally(float dt, float s, float m) {
-  const float sway = std::sin((engine::Time::GameTime() + _jitterTimeOffset) * _jitterSpeed) * _maxJitterOffset;
-  const float compression = MathExtension::Remap(std::abs(s), 0, m, 1, 1 / _maxSideCompression);
+void HumanPlacingAlongTube::Update() {
+  if (placedByCrowd_) return;
+  Place(FrameOf(SideMotion(), GetTransform().Parent()));
+}
+
+void HumanPlacingAlongTube::Place(const CrowdFrame& frame) {
+  if (!frame.follow || !_isMoving) return;
+  const engine::vec3 position = PlaceLocally(frame);
+  const engine::quat rolled = Roll(frame, position.x);
+  engine::Transform& t = GetTransform();
+  t.SetLocalPosition(position);
+  t.SetLocalRotation(frame.track ? TurnAlongTrack(frame, rolled, position.z) : rolled);
+}
+
+engine::vec3 HumanPlacingAlongTube::PlaceLocally(const CrowdFrame& frame) {
+  const float s = frame.s;
+  const float sway = std::sin((frame.time + _jitterTimeOffset) * _jitterSpeed) * _maxJitterOffset;
+  const float compression = MathExtension::Remap(std::abs(s), 0, frame.m, 1, 1 / _maxSideCompression);
   const float x = (_initialLocalPosition.x + sway) * compression;
   const float across = x + s;
   const engine::vec3 target{x, _heightOffset + _heightMultiplier * across * across, _initialLocalPosition.z};
-  _positionInterpolationSpeed = Lerp(_positionInterpolationSpeed, 50.0f, 2 * dt);
-  engine::Transform& t = GetTransform();
-  t.SetLocalPosition(Lerp(t.LocalPosition(), target, dt * _positionInterpolationSpeed));
+  _positionInterpolationSpeed = Lerp(_positionInterpolationSpeed, 50.0f, 2 * frame.dt);
+  return Lerp(GetTransform().LocalPosition(), target, frame.dt * _positionInterpolationSpeed);
 }
 
-void HumanPlacingAlongTube::Roll(float s, float m) {
-  const float lx = GetTransform().LocalPosition().x;
-  const float roll = MathExtension::Remap(s + lx, -m, m, -_maxZAngle, _maxZAngle);
-  GetTransform().SetLocalRotation(engine::math::EulerToQuat({0, 0, roll}));
+engine::quat HumanPlacingAlongTube::Roll(const CrowdFrame& frame, float lx) const {
+  const float roll = MathExtension::Remap(frame.s + lx, -frame.m, frame.m, -_maxZAngle, _maxZAngle);
+  // A roll alone: the Euler rotation with no pitch and no yaw.
+  return glm::normalize(glm::angleAxis(roll * engine::math::Deg2Rad, engine::math::Forward));
 }
 
-void HumanPlacingAlongTube::TurnAlongTrack(float dt) {
-  const engine::track::TrackFollower& follower = _sideMotion->TrackFollower();
-  const engine::track::Track* track = follower.GetTrack();
-  if (!track) return;
-  engine::Transform& t = GetTransform();
-  // Where this human was a frame ago is the closest hint; a human new to the crowd starts from
-  // the follower it runs around.
-  if (!_hasTrackFraction) _trackFraction = follower.Percent();
-  _trackFraction = track->Project(t.Position(), _trackFraction);
-  _hasTrackFraction = true;
-  const engine::vec3 forward = track->Forward(_trackFraction);
-  t.SetRotation(Nlerp(t.Rotation(), engine::math::LookRotation(forward, engine::math::Up), 5 * dt));
+engine::quat HumanPlacingAlongTube::TurnAlongTrack(const CrowdFrame& frame, engine::quat rolled, float lz) const {
+  // The crowd object faces along the track at the follower, so a human's local depth is its
+  // distance along the arc from there: the nearest point of the track without a search. The
+  // turn towards upright along the track is the same in the crowd's space as in the world's.
+  // The arc travelled from the follower, as Track::Travel takes it; Forward clamps the fraction.
+  const double along = frame.length > 0 ? frame.percent + static_cast<double>(lz * frame.depthScale) / frame.length
+                                        : frame.percent;
+  const engine::vec3 forward = frame.track->Forward(along);
+  return Nlerp(rolled, frame.toLocal * engine::math::LookRotation(forward, engine::math::Up), 5 * frame.dt);
 }
 
 void HumanPlacingAlongTube::Reflect(engine::data::TypeBuilder<HumanPlacingAlongTube>& b) {

@@ -14,15 +14,18 @@ namespace Game::Player {
 void CrowdCountPlacement::LateUpdate() {
   if (!_crowd || _crowd->Clones().empty()) return;
   const engine::Transform& crowd = _crowd->GetTransform();
+  const float crowdScale = crowd.LossyScale().y;
   engine::vec3 sum(0);
   float top = std::numeric_limits<float>::lowest();
   int n = 0;
   for (const auto& human : _crowd->Clones()) {
     if (!human) continue;
     const engine::Transform& t = human->GetTransform();
-    const engine::vec3 p = crowd.InverseTransformPoint(t.Position());
+    // A human in the crowd is placed in the crowd's own space: no world placement is needed.
+    const bool inCrowd = t.Parent() == &crowd;
+    const engine::vec3 p = inCrowd ? t.LocalPosition() : crowd.InverseTransformPoint(t.Position());
     sum += p;
-    top = std::max(top, p.y + t.LossyScale().y * _humanHeight);
+    top = std::max(top, p.y + (inCrowd ? crowdScale * t.LocalScale().y : t.LossyScale().y) * _humanHeight);
     ++n;
   }
   if (n == 0) return;

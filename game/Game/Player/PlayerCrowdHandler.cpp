@@ -9,6 +9,7 @@
 #include "Game/HumanComponents/HumanPlacingAlongTube.h"
 #include "Game/LevelFinish/Finish.h"
 #include "Game/Obstacles/Obstacle.h"
+#include "Game/Player/PlayerFollowerSideMotion.h"
 #include "Game/Player/Published.h"
 #include "LevelManager.h"
 #include "ObjectPooler.h"
@@ -44,9 +45,39 @@ void PlayerCrowdHandler::Construct(Human& origin) {
   _gameData = &Published(Imported_Assets::Data_Holder::GameData::Default(), "GameData.Default");
   _origin = &origin;
   origin.OnContactEnterCallback.Add(this, &PlayerCrowdHandler::OnCloneTriggerEnter);
+  for (auto& placement : placements_)
+    if (placement) placement->SetPlacedByCrowd(false);
   _clones.clear();
-  _clones.emplace_back(&origin);
+  placements_.clear();
+  Enlist(origin);
   UpdateCountText();
+}
+
+void PlayerCrowdHandler::Enlist(Human& human) {
+  human.PlacingAlongTube().SetPlacedByCrowd(true);
+  _clones.emplace_back(&human);
+  placements_.emplace_back(&human.PlacingAlongTube());
+}
+
+void PlayerCrowdHandler::Update() {
+  // The humans share their parent and side motion: what they share is read once, not by each.
+  using HumanComponents::HumanPlacingAlongTube;
+  const PlayerFollowerSideMotion* sideMotion = nullptr;
+  const engine::Transform* parent = nullptr;
+  HumanPlacingAlongTube::CrowdFrame frame;
+  for (auto& ref : placements_) {
+    HumanPlacingAlongTube* p = ref.Get();
+    if (!p || !p->Ready()) continue;
+    HumanPlacingAlongTube& placement = *p;
+    const PlayerFollowerSideMotion& motion = placement.SideMotion();
+    const engine::Transform* crowd = placement.GetTransform().Parent();
+    if (&motion != sideMotion || crowd != parent) {
+      sideMotion = &motion;
+      parent = crowd;
+      frame = HumanPlacingAlongTube::FrameOf(motion, crowd);
+    }
+    placement.Place(frame);
+  }
 }
 
 void PlayerCrowdHandler::Start() {
@@ -110,7 +141,7 @@ void PlayerCrowdHandler::AddHuman() {
   t.SetLocalRotation(leader.LocalRotation());
   human->PlacingAlongTube().SetSplineSideMotion(_origin->PlacingAlongTube().SideMotion());
   human->OnContactEnterCallback.Add(this, &PlayerCrowdHandler::OnCloneTriggerEnter);
-  _clones.emplace_back(human);
+  Enlist(*human);
 }
 
 void PlayerCrowdHandler::RemoveHumans() {
@@ -135,7 +166,11 @@ void PlayerCrowdHandler::RemoveHuman(Human& human) {
   }
   human.OnContactEnterCallback.Remove(this, &PlayerCrowdHandler::OnCloneTriggerEnter);
   auto it = std::find(_clones.begin(), _clones.end(), &human);
-  if (it != _clones.end()) _clones.erase(it);
+  if (it != _clones.end()) {
+    placements_.erase(placements_.begin() + (it - _clones.begin()));
+    _clones.erase(it);
+    human.PlacingAlongTube().SetPlacedByCrowd(false);
+  }
   UpdateCountText();
   TryLoseLevel();
 }

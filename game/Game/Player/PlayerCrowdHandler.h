@@ -16,6 +16,7 @@ class GameData;
 }
 namespace Game::HumanComponents {
 class Human;
+class HumanPlacingAlongTube;
 }
 namespace Game::LevelFinish {
 class Finish;
@@ -47,6 +48,8 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   void Apply(CountPortal::OperationType operationType, int value);
 
   void Start() override;
+  // Places every human of the crowd in one pass.
+  void Update() override;
 
   static void Reflect(engine::data::TypeBuilder<PlayerCrowdHandler>& b);
 
@@ -56,6 +59,7 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   void MultiplyHumans();
   void DivideHumans();
   void AddHuman();
+  void Enlist(HumanComponents::Human& human);
   void RemoveHuman(HumanComponents::Human& human);
   bool TryLoseLevel();
   void TryHandleObstacle(const HumanComponents::HumanCollisionMembers& collisionMembers);
@@ -80,6 +84,8 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   const Imported_Assets::Data_Holder::GameData* _gameData = nullptr;
   engine::Ref<HumanComponents::Human> _origin;
   std::vector<engine::Ref<HumanComponents::Human>> _clones;
+  // The tube placement of each human of _clones, at the same index: the frame's pass reads only these.
+  std::vector<engine::Ref<HumanComponents::HumanPlacingAlongTube>> placements_;
   // Empty again once the level of the finish is replaced.
   engine::Ref<LevelFinish::Finish> _finish;
   int _preparedHumansCount = 0;

@@ -161,6 +161,44 @@ TEST_F(SceneLifecycle, SetActiveAndEnabledDriveOnEnableAndOnDisable) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"k.Update", "k.LateUpdate"}));
 }
 
+struct OnlyUpdate : Component {
+  std::string tag;
+  explicit OnlyUpdate(std::string t) : tag(std::move(t)) {}
+  void Update() override { g_calls.push_back(tag + ".Update"); }
+};
+struct OnlyLateUpdate : Component {
+  std::string tag;
+  explicit OnlyLateUpdate(std::string t) : tag(std::move(t)) {}
+  void LateUpdate() override { g_calls.push_back(tag + ".LateUpdate"); }
+};
+struct Quiet : Component {};
+
+// Components with nothing to do in a frame step leave its list; the others keep their order in
+// every frame, and one enabled again joins at the end as before.
+TEST_F(SceneLifecycle, StepsSkipComponentsWithNothingToDoAndKeepTheOrderOfTheRest) {
+  auto& go = scene->CreateObject("Go");
+  auto& u1 = go.AddComponent<OnlyUpdate>("u1");
+  go.AddComponent<Quiet>();
+  go.AddComponent<OnlyLateUpdate>("l1");
+  auto& quiet = go.AddComponent<Quiet>();
+  go.AddComponent<OnlyUpdate>("u2");
+  const std::vector<std::string> frame{"u1.Update", "u2.Update", "l1.LateUpdate"};
+  for (int i = 0; i < 3; ++i) {
+    g_calls.clear();
+    Frames(1);
+    EXPECT_EQ(g_calls, frame) << "frame " << i;
+  }
+  u1.SetEnabled(false);
+  u1.SetEnabled(true);
+  quiet.SetEnabled(false);
+  quiet.SetEnabled(true);
+  for (int i = 0; i < 2; ++i) {
+    g_calls.clear();
+    Frames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"u2.Update", "u1.Update", "l1.LateUpdate"})) << "frame " << i;
+  }
+}
+
 TEST_F(SceneLifecycle, AThrowingUpdateEndsOnlyThatCall) {
   LogCapture log;
   auto& go = scene->CreateObject("Go");

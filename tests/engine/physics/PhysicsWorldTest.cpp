@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -92,6 +93,14 @@ TEST_F(PhysicsWorldTest, APairNeedsABodyOnEitherSideOrAbove) {
   b.object->GetTransform().SetParent(&parent.GetTransform());
   Frames(1);
   EXPECT_EQ(a.recorder->hits.size(), 1u);
+
+  // Without it again, the pair is not eligible: leaving and coming back enters nothing.
+  parent.GetComponent<Rigidbody>()->SetEnabled(false);
+  b.object->GetTransform().SetPosition({5, 0, 0});
+  Frames(1);
+  b.object->GetTransform().SetPosition({0.5f, 0, 0});
+  Frames(1);
+  EXPECT_EQ(a.recorder->hits.size(), 1u);
 }
 
 TEST_F(PhysicsWorldTest, VolumesOfOneObjectOrOneBodyDoNotMeet) {
@@ -146,6 +155,38 @@ TEST_F(PhysicsWorldTest, EveryMeetingPairAcrossLayersEntersOnce) {
       if (&a != &b && std::abs(a.x - b.x) < 1 && !(a.layer == 1 && b.layer == 1)) ++expected;
     EXPECT_EQ(a.volume.recorder->hits.size(), expected) << "the volume at " << a.x << " on layer " << a.layer;
   }
+}
+
+// The spheres of a crowd layer are tested apart from the swept volumes; the reports of one frame
+// still come pair by pair in the order the volumes joined, the earlier one's object first.
+TEST_F(PhysicsWorldTest, ReportsOfAFrameComeInJoinOrderWhicheverWayThePairWasFound) {
+  scene->Service<PhysicsWorld>().SetLayers(PhysicsLayers({"Default", "Humans", "Gates"}, {{"Humans", "Humans"}}));
+  struct Made {
+    const char* name;
+    int layer;
+    bool body;
+  };
+  const Made made[] = {{"h0", 1, true},  {"g0", 2, false}, {"h1", 1, true}, {"d0", 0, true},
+                       {"h2", 1, true},  {"g1", 2, false}, {"d1", 0, false}, {"h3", 1, true}};
+  std::vector<std::string> heard;
+  std::vector<Volume> volumes;
+  for (size_t i = 0; i < std::size(made); ++i) {
+    const float x = 0.05f * static_cast<float>(i);  // all overlapping, at different places
+    volumes.push_back(Sphere(made[i].name, {x, 0, 0}, 0.5f, made[i].body, made[i].layer));
+    volumes.back().recorder->onHit = [&heard, name = made[i].name](Component& other) {
+      heard.push_back(std::string(name) + "<" + other.GetGameObject().Name());
+    };
+  }
+  Frames(1);
+  std::vector<std::string> expected;
+  for (size_t a = 0; a < std::size(made); ++a)
+    for (size_t b = a + 1; b < std::size(made); ++b) {
+      if (made[a].layer == 1 && made[b].layer == 1) continue;
+      if (!made[a].body && !made[b].body) continue;
+      expected.push_back(std::string(made[a].name) + "<" + made[b].name);
+      expected.push_back(std::string(made[b].name) + "<" + made[a].name);
+    }
+  EXPECT_EQ(heard, expected);
 }
 
 TEST_F(PhysicsWorldTest, DisablingAVolumeEndsItsOverlaps) {

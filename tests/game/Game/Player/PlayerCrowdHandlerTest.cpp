@@ -169,6 +169,25 @@ TEST_F(Formation, TwelveHumansCloseTheSecondRingAtEightHundredDegrees) {
   for (int i = 3; i < 12; ++i) ExpectAt(i, Slot(480 + 40.0f * static_cast<float>(i - 3), 0.6f));
 }
 
+// The crowd places its humans itself, once a frame: new humans start where the leader stands, and
+// in their first frame they cover 100 dt² of the way to their slots, as a human placing itself
+// would; a second placement in the same frame would take them further.
+TEST_F(Formation, TheCrowdPlacesEachHumanOnceAFrame) {
+  StartRun();
+  const engine::vec3 start = Leader().GetTransform().LocalPosition();
+  Grow(5);
+  Frames(1);
+  const float share = 100 * Step * Step;
+  const engine::vec2 slots[] = {{-0.15f, -0.2598f}, {-0.15f, 0.2598f}, {-0.3f, -0.5196f}, {0.3f, 0.5196f}};
+  for (int i = 1; i < 5; ++i) {
+    const engine::vec3 p = At(i).GetTransform().LocalPosition();
+    const engine::vec2 slot = slots[i - 1];
+    EXPECT_NEAR(p.x, start.x + slot.x * share, 1e-5) << "human " << i;
+    EXPECT_NEAR(p.y, start.y + (0.2f - start.y) * share, 1e-5) << "human " << i;
+    EXPECT_NEAR(p.z, start.z + slot.y * share, 1e-5) << "human " << i;
+  }
+}
+
 TEST_F(CrowdCounts, EveryHumanTakesTheSizeOfTheCrowdRampClamped) {
   const struct {
     int crowd;
