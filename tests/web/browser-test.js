@@ -123,9 +123,13 @@ class Page {
     await this.nextFrame();
   }
 
-  // Waits for a button of this colour on the screen and taps its middle.
-  async tapButton(what, colour, seconds) {
+  // Waits for a button of this colour on the screen and taps its middle. The wait is counted in
+  // the game's own seconds: on a loaded machine the page may draw a few frames a second, and a
+  // level then takes minutes of the wall clock. A game whose clock stops gives up after 20 minutes.
+  async tapButton(what, colour, gameSeconds) {
+    const start = await this.clock();
     const at = await until(what, async () => {
+      if ((await this.clock()) - start > gameSeconds) throw new Error(`gave up after ${gameSeconds} s of game time waiting for ${what}`);
       const image = await this.picture();
       let n = 0, sx = 0, sy = 0;
       for (let y = 0; y < image.height; y += 3)
@@ -135,7 +139,7 @@ class Page {
         }
       // A button is a sizeable patch: some hundreds of samples at this resolution.
       return n > 500 ? {x: sx / n / Phone.deviceScaleFactor, y: sy / n / Phone.deviceScaleFactor} : null;
-    }, seconds, 500);
+    }, 20 * 60, 500);
     await this.tap(at.x, at.y);
   }
 
@@ -212,7 +216,7 @@ test('a tap starts, touch drags win the first level, the coins rise and a reload
     () => window.crowdslideSound())).every((s) => s === 'running'), 10);
   await playing;
   figures.levelFrameMedianMs = +median(await page.page.evaluate(() => window.frameIntervals)).toFixed(1);
-  await page.tapButton('the win screen', NextColour, 300);
+  await page.tapButton('the win screen', NextColour, 120);
   await until('the level to be completed', async () => (await page.analytics()).some((e) => e.status === 'complete'), 30);
   const won = await page.prefs();
   if (!(won.CoinAmount > before)) throw new Error(`the balance went from ${before} to ${won.CoinAmount}`);
@@ -247,7 +251,7 @@ test('a crowd steered into the side loses, and the restart button plays the leve
     await page.nextFrame();
   }
   await page.page.touchscreen.touchEnd();
-  await page.tapButton('the fail screen', RestartColour, 300);
+  await page.tapButton('the fail screen', RestartColour, 120);
   await until('the restart', async () => (await page.analytics()).some((e) => e.status === 'fail'), 30);
   await page.tap(middle.x, middle.y);
   await until('the level to start again', async () => (await page.analytics()).filter(
