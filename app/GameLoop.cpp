@@ -8,14 +8,15 @@
 #include <string>
 #include <utility>
 
-#include "app/AutoplayBot.h"
-#include "app/CountTrace.h"
-#include "app/CrowdFill.h"
-#include "app/InputRecorder.h"
-#include "app/InputReplay.h"
+#include "app/LogFiles.h"
 #include "app/SceneSetup.h"
 #include "app/WindowIcon.h"
 #include "Services/DesktopSocialSdk.h"
+#include "devtools/AutoplayBot.h"
+#include "devtools/CountTrace.h"
+#include "devtools/CrowdFill.h"
+#include "devtools/InputRecorder.h"
+#include "devtools/InputReplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
@@ -23,8 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/platform/FrameDriver.h"
-#include "engine/platform/Window.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/render/HeadlessSurface.h"
 #include "engine/render/Renderer.h"
 
@@ -63,23 +63,30 @@ std::pair<int, int> GameLoop::PictureSize() const {
   return window_ ? std::pair{window_->DrawableWidth(), window_->DrawableHeight()} : std::pair{options_.width, options_.height};
 }
 
+std::vector<engine::platform::Window::KeyBinding> GameLoop::Keys() {
+  auto fullscreen = [this] { window_->ToggleFullscreen(); };
+  auto mute = [] { engine::audio::AudioSystem::SetMuted(!engine::audio::AudioSystem::Muted()); };
+#ifdef __EMSCRIPTEN__
+  // The browser keeps F12 for its own tools; F toggles fullscreen as well as F11.
+  return {{"F11", false, fullscreen}, {"F", false, fullscreen}, {"M", false, mute}};
+#else
+  return {{"F11", false, fullscreen}, {"Return", true, fullscreen}, {"F12", false, [this] { screenshotKey_ = true; }},
+          {"M", false, mute}};
+#endif
+}
+
 bool GameLoop::Open() {
   using engine::platform::Window;
   if (!options_.headless) {
     try {
       window_ = std::make_unique<Window>(
-          Window::Settings{"Crowd Slide", options_.width, options_.height, options_.fullscreen});
+          Window::Settings{"Crowd Slide", options_.width, options_.height, options_.fullscreen, Keys()});
     } catch (const engine::Error& e) {
       std::fprintf(stderr, "crowdslide: no display found (%s); run with --headless to play without a window\n",
                    e.what());
       return false;
     }
     SetWindowIcon(*window_);
-    window_->OnKey.Add([this](Window::Key key) {
-      if (key == Window::Key::Fullscreen) window_->ToggleFullscreen();
-      if (key == Window::Key::Screenshot) screenshotKey_ = true;
-      if (key == Window::Key::Mute) engine::audio::AudioSystem::SetMuted(!engine::audio::AudioSystem::Muted());
-    });
     // Covered or minimised, the game stands still until the window comes back.
     window_->OnShownChanged.Add([](bool shown) { Services::DesktopSocialSdk::WindowShown(shown); });
   } else {
@@ -96,22 +103,25 @@ bool GameLoop::Open() {
   }
   if (window_ || headless_) renderer_ = std::make_unique<engine::render::Renderer>();
 
+  // Made before the scene is loaded, so that a pointer file that cannot be used ends the run at
+  // once; they act in this order, so the recorder writes the pointer the bot or the replay set.
   try {
-    if (!options_.replay.empty()) replay_ = std::make_unique<InputReplay>(options_.replay);
+    if (options_.autoplay || options_.checkLevels)
+      drivers_.Add(std::make_unique<devtools::AutoplayBot>(
+          devtools::AutoplayBot::Settings{options_.levels, options_.checkLevels}));
+    if (options_.crowd > 0) drivers_.Add(std::make_unique<devtools::CrowdFill>(options_.crowd));
+    if (!options_.replay.empty()) drivers_.Add(std::make_unique<devtools::InputReplay>(options_.replay));
     if (!options_.record.empty())
-      recorder_ = std::make_unique<InputRecorder>(options_.record, engine::Screen::Width(), engine::Screen::Height());
+      drivers_.Add(std::make_unique<devtools::InputRecorder>(options_.record, engine::Screen::Width(),
+                                                             engine::Screen::Height()));
+    if (options_.traceCounts) drivers_.Add(std::make_unique<devtools::CountTrace>());
   } catch (const engine::Error& e) {
     std::fprintf(stderr, "crowdslide: %s\n", e.what());
     return false;
   }
-  if (options_.traceCounts) trace_ = std::make_unique<CountTrace>();
-
   engine::audio::AudioSystem::OpenDefault(options_.headless);
   scene_ = std::make_unique<engine::Scene>();
   if (!SetUpScene(*scene_, options_)) return false;
-  if (options_.autoplay || options_.checkLevels)
-    bot_ = std::make_unique<AutoplayBot>(AutoplayBot::Settings{options_.levels, options_.checkLevels});
-  if (options_.crowd > 0) crowdFill_ = std::make_unique<CrowdFill>(options_.crowd);
   // A screenshot without a frame count is of the first frame.
   frames_ = options_.frames < 0 && !options_.screenshot.empty() ? 1 : options_.frames;
   // The first frame's step is the time from here, not the loading since the window opened.
@@ -127,15 +137,9 @@ bool GameLoop::Step() {
     if (!window_->PumpEvents()) return false;
     dt = std::min(window_->FrameSeconds(), 0.1f);
   }
-  if (bot_) {
-    bot_->BeforeStep(*scene_);
-    if (bot_->Finished()) return false;
-  }
-  if (crowdFill_) crowdFill_->BeforeStep(*scene_);
-  if (replay_) replay_->BeforeStep(frame_);
-  if (recorder_) recorder_->Record(frame_);
+  if (!drivers_.BeforeStep(*scene_, frame_)) return false;
   scene_->Step(dt);
-  if (trace_) trace_->AfterStep(*scene_, frame_);
+  drivers_.AfterStep(*scene_, frame_);
   const bool last = frames_ >= 0 && frame_ + 1 == frames_;
   const auto [width, height] = PictureSize();
   if (renderer_ && (window_ || options_.printStats || last)) {
@@ -169,7 +173,7 @@ int GameLoop::Finish() {
     renderer_->Render(*scene_, width, height);
     if (!SavePicture(options_.screenshot, width, height)) code_ = 1;
   }
-  if (bot_) code_ = std::max(code_, bot_->ExitCode());
+  code_ = std::max(code_, drivers_.ExitCode());
   if (options_.printStats && renderer_) std::printf("%s\n", renderer_->Totals().ToJson().c_str());
   scene_->Quit();
   scene_.reset();
@@ -182,7 +186,7 @@ int RunGame(const Options& options, const std::filesystem::path& data) {
   auto loop = std::make_unique<GameLoop>(options, data);
   if (!loop->Ready()) return loop->Finish();
   GameLoop* running = loop.get();
-  engine::platform::RunFrames([running] { return running->Step(); });
+  engine::platform::RunFrames([running] { return running->Step(); }, LogFailure);
   return loop->Finish();
 }
 

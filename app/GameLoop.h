@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Options.h"
+#include "devtools/FrameDrivers.h"
+#include "engine/platform/Window.h"
 
 namespace engine {
 class Scene;
-namespace platform {
-class Window;
-}
 namespace render {
 class HeadlessSurface;
 class Renderer;
@@ -18,12 +18,6 @@ class Renderer;
 }  // namespace engine
 
 namespace app {
-
-class AutoplayBot;
-class CountTrace;
-class CrowdFill;
-class InputRecorder;
-class InputReplay;
 
 // The game's frames, one Step at a time, so that the desktop can run them in a loop and the
 // browser from its own frame callback.
@@ -44,6 +38,8 @@ class GameLoop {
 
  private:
   bool Open();
+  // The keys of the game in this build, bound to what they do.
+  std::vector<engine::platform::Window::KeyBinding> Keys();
   bool SavePicture(const std::string& path, int width, int height);
   std::pair<int, int> PictureSize() const;
 
@@ -52,12 +48,8 @@ class GameLoop {
   std::unique_ptr<engine::platform::Window> window_;
   std::unique_ptr<engine::render::HeadlessSurface> headless_;
   std::unique_ptr<engine::render::Renderer> renderer_;
-  std::unique_ptr<InputReplay> replay_;
-  std::unique_ptr<InputRecorder> recorder_;
-  std::unique_ptr<CountTrace> trace_;
   std::unique_ptr<engine::Scene> scene_;
-  std::unique_ptr<AutoplayBot> bot_;
-  std::unique_ptr<CrowdFill> crowdFill_;
+  devtools::FrameDrivers drivers_;
   int frames_ = -1;
   int frame_ = 0;
   int code_ = 0;

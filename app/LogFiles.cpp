@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <string>
 
 #include "Tools/AppendFile.h"
 
@@ -32,5 +33,7 @@ void StartLogging(const std::filesystem::path& dataFolder, bool verbose, bool fr
     std::fflush(file.get());
   });
 }
+
+void LogFailure(const std::exception& e) { engine::Log::Error(std::string("crowdslide: ") + e.what()); }
 
 }  // namespace app

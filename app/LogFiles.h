@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <filesystem>
 
 namespace app {
@@ -7,5 +8,8 @@ namespace app {
 // the information lines too when `verbose`. In a folder just made for this run the file must not
 // exist yet.
 void StartLogging(const std::filesystem::path& dataFolder, bool verbose, bool freshFolder);
+
+// The error that ends the run, logged under the program's name.
+void LogFailure(const std::exception& e);
 
 }  // namespace app

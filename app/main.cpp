@@ -1,8 +1,5 @@
 // crowdslide: the command line, the data folder, the window or the headless target, the frame loop.
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -10,13 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/Authoring.h"
 #include "app/GameLoop.h"
-#include "app/LevelReport.h"
 #include "app/LogFiles.h"
 #include "app/Options.h"
+#include "app/SceneSetup.h"
+#include "devtools/Authoring.h"
+#include "devtools/CheckFolder.h"
+#include "devtools/LevelReport.h"
 #include "RegisterTypes.h"
 #include "engine/all/RegisterEngineTypes.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -42,22 +42,6 @@ fs::path FindAssets(const app::Options& o) {
   if (fs::is_directory(CROWDSLIDE_SOURCE_ASSETS, ec) || exe.empty()) return CROWDSLIDE_SOURCE_ASSETS;
   return installed;  // named in the error, as the folder an installed game looks for
 }
-
-// The check's own data folder, removed however the run ends.
-class RemovedAtExit {
- public:
-  explicit RemovedAtExit(fs::path folder) : folder_(std::move(folder)) {}
-  RemovedAtExit(const RemovedAtExit&) = delete;
-  RemovedAtExit& operator=(const RemovedAtExit&) = delete;
-  ~RemovedAtExit() {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-    if (ec) std::fprintf(stderr, "crowdslide: cannot remove %s: %s\n", folder_.c_str(), ec.message().c_str());
-  }
-
- private:
-  fs::path folder_;
-};
 
 }  // namespace
 
@@ -90,21 +74,18 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   fs::path data;
-  std::optional<RemovedAtExit> checkFolder;
+  std::optional<devtools::CheckFolder> checkFolder;
   if (options.checkLevels || !options.levelReport.empty()) {
-    // Every level from the first, as a new player meets them, without touching the player's own
-    // progress: a folder of this run's own that no one else can have prepared.
     options.headless = true;
-    std::string pattern = (fs::temp_directory_path(ec) / "crowdslide-check-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      std::fprintf(stderr, "crowdslide: cannot make a folder for the check (%s): %s\n", pattern.c_str(),
-                   std::strerror(errno));
+    try {
+      data = checkFolder.emplace().Path();
+    } catch (const engine::Error& e) {
+      std::fprintf(stderr, "crowdslide: %s\n", e.what());
       return 1;
     }
-    data = pattern;
-    checkFolder.emplace(data);
   } else {
-    data = options.dataDir.empty() ? engine::platform::DefaultDataFolder() : fs::path(options.dataDir);
+    data = options.dataDir.empty() ? engine::platform::DefaultDataFolder("crowdslide", "crowdslide")
+                                   : fs::path(options.dataDir);
     fs::create_directories(data, ec);
     if (!fs::is_directory(data)) {
       std::fprintf(stderr, "crowdslide: cannot create the data folder %s\n", data.c_str());
@@ -116,7 +97,7 @@ int main(int argc, char** argv) {
   // Run from the source tree, the sounds synthesised by the build sit in the build's own folder.
   if (fs::equivalent(assets, CROWDSLIDE_SOURCE_ASSETS, ec) && fs::is_directory(CROWDSLIDE_GENERATED_ASSETS))
     engine::data::Assets::AddSearchRoot(CROWDSLIDE_GENERATED_ASSETS);
-  if (!options.author.empty()) return app::RunAuthoringRefresh(assets);
+  if (!options.author.empty()) return devtools::RunAuthoringRefresh(assets);
   engine::Prefs::Open(data);
   if (options.resetProgress) {
     engine::Prefs::DeleteAll();
@@ -126,7 +107,9 @@ int main(int argc, char** argv) {
   Services::AnalyticsClient::Use(std::make_unique<Services::FileAnalyticsClient>(data / "analytics.jsonl"));
 
   try {
-    const int code = options.levelReport.empty() ? app::RunGame(options, data) : app::RunLevelReport(options);
+    auto setUp = [&](engine::Scene& scene) { return app::SetUpScene(scene, options); };
+    const int code = options.levelReport.empty() ? app::RunGame(options, data)
+                                                 : devtools::RunLevelReport(options.seeds, options.levelReport, setUp);
     engine::Prefs::Close();
     // A run that plays by itself is judged by what it leaves: coins only in memory are lost.
     if (code == 0 && (options.autoplay || options.checkLevels) && engine::Prefs::WriteFailing()) {
@@ -135,7 +118,7 @@ int main(int argc, char** argv) {
     }
     return code;
   } catch (const std::exception& e) {
-    engine::Log::Error(std::string("crowdslide: ") + e.what());
+    app::LogFailure(e);
     engine::Prefs::Close();
     return 1;
   }

@@ -67,7 +67,7 @@ endfunction()
 # Adds every CMakeLists.txt found one level below `dir`, so modules can be added
 # without editing a shared list.
 # CROWDSLIDE_MODULES, when set, limits the build to the named folders (engine modules, and
-# "game"/"app"/"tools" at the top), so one module can be built while others are half-way.
+# "game"/"devtools"/"app"/"tools" at the top), so one module can be built while others are half-way.
 set(CROWDSLIDE_MODULES "" CACHE STRING "Folders to build (empty: all)")
 
 function(crowdslide_wanted name out)

@@ -82,7 +82,7 @@ void LevelManager::SelLevelParams(const Level& level) {
     ClearChilds();
     GetGameObject().GetScene().Instantiate(*level.LevelPrefab, &GetTransform());
   }
-  if (level.SkyboxMaterial) engine::visual::Sky::SetCurrent(level.SkyboxMaterial);
+  if (level.SkyboxMaterial) GetGameObject().GetScene().Service<engine::visual::Sky>().SetCurrent(level.SkyboxMaterial);
 }
 
 void LevelManager::ClearChilds() {

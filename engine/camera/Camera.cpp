@@ -1,5 +1,6 @@
 #include "engine/camera/Camera.h"
 
+#include "engine/camera/MainCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -8,17 +9,7 @@ namespace engine::camera {
 
 Camera* Camera::Main() {
   Scene* scene = Scene::Current();
-  Camera* cached = main_.Get();
-  if (cached && cached->IsActiveAndEnabled() && cached->_isMain && &cached->GetGameObject().GetScene() == scene)
-    return cached;
-  main_.Reset();
-  if (!scene) return nullptr;
-  for (Camera* c : scene->FindObjectsOfType<Camera>())
-    if (c->Enabled() && c->_isMain) {
-      main_ = c;
-      return c;
-    }
-  return nullptr;
+  return scene ? scene->Service<MainCamera>().Get() : nullptr;
 }
 
 float Camera::TanHalfFov() const { return std::tan(0.5f * _fieldOfView * math::Deg2Rad); }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/camera/Ray.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/SceneList.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
 
@@ -24,7 +24,7 @@ class Camera : public Component {
   bool IsMain() const { return _isMain; }
   void SetMain(bool main) { _isMain = main; }
 
-  // The first enabled main camera on an active object of the current scene, or null.
+  // The current scene's MainCamera: the first enabled main camera on an active object, or null.
   static Camera* Main();
 
   // World to view space: the camera at the origin looking along +z, y up, x right (a
@@ -44,6 +44,9 @@ class Camera : public Component {
   static vec3 ScreenToViewportPoint(vec3 screen);
   static vec3 ViewportToScreenPoint(vec3 viewport);
 
+  void OnEnable() override { listed_.Join(*this); }
+  void OnDisable() override { listed_.Leave(); }
+
  private:
   float TanHalfFov() const;
   // View-space direction through a viewport point, with z = 1.
@@ -54,7 +57,7 @@ class Camera : public Component {
   float _nearClipPlane = 0.3f;
   float _farClipPlane = 1000;
   bool _isMain = true;
-  static inline Ref<Camera> main_;
+  SceneList<Camera>::Membership listed_;
 };
 
 }  // namespace engine::camera

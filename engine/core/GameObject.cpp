@@ -37,6 +37,12 @@ void GameObject::RefreshActiveInHierarchy() {
     scene_->Deactivate(*this);
 }
 
+bool GameObject::IsPendingDestroyInHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->Parent())
+    if (t->GetGameObject().pendingDestroy_) return true;
+  return false;
+}
+
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
 Component::~Component() = default;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class GameObject final : public Object {
   // activating runs Awake (first time) and OnEnable.
   void SetActive(bool active);
   bool IsPendingDestroy() const { return pendingDestroy_; }
+  // This object or one above it goes at the end of this frame.
+  bool IsPendingDestroyInHierarchy() const;
 
   template <class T, class... A>
   T& AddComponent(A&&... args) {
@@ -90,6 +93,7 @@ class GameObject final : public Object {
   bool dormant_;  // being built from a template: no lifecycle calls yet
   bool pendingDestroy_ = false;
   size_t storageIndex_ = 0;
+  std::uint32_t treeOrder_ = 0;  // see Scene::TreeOrder
 };
 
 }  // namespace engine

@@ -21,7 +21,11 @@ Scene::~Scene() {
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) it->reset();
   serviceOrder_.clear();
   services_.clear();
+  // Out of the chain of scenes, also when a newer one runs: that one falls back to the scene
+  // before this one, never to this one once it is gone.
   if (g_current == this) g_current = previous_;
+  for (Scene* s = g_current; s; s = s->previous_)
+    if (s->previous_ == this) s->previous_ = previous_;
   Prefs::Flush();
 }
 
@@ -35,6 +39,7 @@ GameObject& Scene::NewObject(std::string name, Transform* parent, bool dormant) 
   Transform& t = go.transform_;
   t.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&t);
+  TreeChanged();
   // A dormant object counts as inactive until it wakes; waking activates it from its parent.
   go.activeInHierarchy_ = !dormant && (!parent || parent->GetGameObject().activeInHierarchy_);
   return go;
@@ -185,6 +190,21 @@ void Scene::FreeSubtree(GameObject& go) {
   }
   objects_.pop_back();
   owned.reset();
+}
+
+std::uint32_t Scene::TreeOrder(const GameObject& object) {
+  if (numberedVersion_ != treeVersion_) NumberTree();
+  return object.treeOrder_;
+}
+
+void Scene::NumberTree() {
+  std::uint32_t next = 0;
+  auto number = [&next](auto& self, GameObject& go) -> void {
+    go.treeOrder_ = next++;
+    for (Transform* child : go.transform_.children_) self(self, child->GetGameObject());
+  };
+  for (Transform* root : roots_) number(number, root->GetGameObject());
+  numberedVersion_ = treeVersion_;
 }
 
 GameObject* Scene::Find(std::string_view path) const {

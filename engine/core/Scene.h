@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,13 @@ class Scene {
   // A root object by name, or a path of names from a root ("Canvas/StartPanel").
   GameObject* Find(std::string_view path) const;
   const std::vector<Transform*>& Roots() const { return roots_; }
+  // The object's place in scene order (roots in order, each object before its children, children
+  // in order) as a number that grows along it; the tree is numbered again after it changed.
+  std::uint32_t TreeOrder(const GameObject& object);
+  // Changes whenever an object is added or moves to another parent or among its siblings.
+  std::uint64_t TreeVersion() const { return treeVersion_; }
+  // Some object waits to be removed at the end of this frame.
+  bool HasPendingDestroy() const { return !pendingDestroy_.empty(); }
 
   // One frame that lasted `realDelta` seconds of real time.
   void Step(float realDelta);
@@ -111,6 +119,8 @@ class Scene {
   };
 
   std::vector<Transform*>& RootList() { return roots_; }
+  void TreeChanged() { ++treeVersion_; }
+  void NumberTree();
   GameObject& NewObject(std::string name, Transform* parent, bool dormant);
   // Lifecycle of a subtree whose active-in-hierarchy flag just became true or false.
   void Activate(GameObject& object);
@@ -132,6 +142,8 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
+  std::uint64_t treeVersion_ = 1;
+  std::uint64_t numberedVersion_ = 0;
   // The live components in the order they became live, for Update and for LateUpdate; one drops
   // out of a list once its class turns out to have nothing for it.
   std::vector<Component*> live_[2];

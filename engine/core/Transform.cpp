@@ -141,6 +141,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(std::find(list.begin(), list.end(), this));
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  owner_->GetScene().TreeChanged();
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -163,6 +164,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
   oldList.erase(std::find(oldList.begin(), oldList.end(), this));
   parent_ = parent;
   (parent_ ? parent_->children_ : scene.RootList()).push_back(this);
+  scene.TreeChanged();
   stale_ = 0;  // so that the whole subtree is marked against the new parent
   MarkStale(StaleAll);
 

@@ -34,10 +34,12 @@ void ParticleEffect::SetMaxParticles(int count) {
 void ParticleEffect::Awake() { SetMaxParticles(_maxParticles); }
 
 void ParticleEffect::OnEnable() {
+  listed_.Join(*this);
   if (_playOnAwake) Play();
 }
 
 void ParticleEffect::OnDisable() {
+  listed_.Leave();
   Stop();
   Clear();
 }

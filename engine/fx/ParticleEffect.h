@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneList.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/fx/Burst.h"
 #include "engine/fx/MinMax.h"
@@ -16,6 +17,8 @@ namespace engine::fx {
 // playing it emits `rateOverTime` particles per second and its bursts over each cycle of
 // `duration` seconds; a looping effect starts the next cycle, another one stops emitting.
 // Particles live in a buffer of `maxParticles` sized once; a full buffer drops new particles.
+// Drawn while it is a member of its scene's SceneList<ParticleEffect>: enabled on an active
+// object.
 class ParticleEffect : public Component {
  public:
   static constexpr float MinDuration = 0.05f;
@@ -90,6 +93,7 @@ class ParticleEffect : public Component {
   bool playing_ = false;
   float time_ = 0;      // into the current cycle
   float rateDebt_ = 0;  // the fraction of a particle owed by the rate over time
+  SceneList<ParticleEffect>::Membership listed_;
 };
 
 }  // namespace engine::fx

@@ -3,6 +3,6 @@
 namespace engine::platform {
 
 // The page mounts it (web/pre.js) and fills it from IndexedDB before the game's main runs.
-std::filesystem::path DefaultDataFolder() { return "/data"; }
+std::filesystem::path DefaultDataFolder(const std::string&, const std::string&) { return "/data"; }
 
 }  // namespace engine::platform

@@ -1,6 +1,7 @@
 // The browser's window: the page's canvas with a WebGL 2 context, through emscripten's html5
 // events. The canvas fills the page, so page coordinates are canvas coordinates.
 #include <emscripten/html5.h>
+#include <strings.h>
 
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct Window::Impl {
   };
 
   Window* owner = nullptr;
+  std::vector<KeyBinding> keys;
   std::vector<Queued> queue;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
   double lastMs = 0;
@@ -104,15 +106,11 @@ struct Window::Impl {
   static EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* self) {
     auto& impl = *static_cast<Impl*>(self);
     if (e->repeat || e->ctrlKey || e->metaKey || e->altKey) return EM_FALSE;
-    const std::string key = e->key;
-    if (key == "F11" || key == "f" || key == "F") {
-      impl.owner->OnKey.Raise(Key::Fullscreen);
-      return EM_TRUE;
-    }
-    if (key == "m" || key == "M") {
-      impl.owner->OnKey.Raise(Key::Mute);
-      return EM_TRUE;
-    }
+    for (const KeyBinding& binding : impl.keys)
+      if (!binding.alt && strcasecmp(e->key, binding.key.c_str()) == 0) {
+        binding.pressed();
+        return EM_TRUE;
+      }
     return EM_FALSE;
   }
 
@@ -127,8 +125,9 @@ struct Window::Impl {
   }
 };
 
-Window::Window(const Settings&) : impl_(std::make_unique<Impl>()) {
+Window::Window(const Settings& settings) : impl_(std::make_unique<Impl>()) {
   impl_->owner = this;
+  impl_->keys = settings.keys;
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
@@ -12,6 +13,12 @@
 namespace engine::platform {
 
 struct Window::Impl {
+  struct Binding {
+    SDL_Keycode key;
+    bool alt;
+    std::function<void()> pressed;
+  };
+  std::vector<Binding> keys;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   Uint64 lastCounter = 0;
@@ -30,6 +37,11 @@ struct Window::Impl {
 };
 
 Window::Window(const Settings& settings) : impl_(std::make_unique<Impl>()) {
+  for (const KeyBinding& binding : settings.keys) {
+    const SDL_Keycode key = SDL_GetKeyFromName(binding.key.c_str());
+    if (key == SDLK_UNKNOWN) throw Error("no key is named \"" + binding.key + "\"");
+    impl_->keys.push_back({key, binding.alt, binding.pressed});
+  }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   // EGL under X11 as elsewhere, so that the surface's own size can be asked for.
@@ -123,13 +135,11 @@ bool Window::PumpEvents() {
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_F11 ||
-            (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
-          OnKey.Raise(Key::Fullscreen);
-        else if (e.key.keysym.sym == SDLK_F12)
-          OnKey.Raise(Key::Screenshot);
-        else if (e.key.keysym.sym == SDLK_m)
-          OnKey.Raise(Key::Mute);
+        for (const Impl::Binding& binding : impl_->keys)
+          if (e.key.keysym.sym == binding.key && (!binding.alt || (e.key.keysym.mod & KMOD_ALT))) {
+            binding.pressed();
+            break;
+          }
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {

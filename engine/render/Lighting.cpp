@@ -15,7 +15,7 @@ vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 
 }  // namespace
 
-Lighting Lighting::From(const visual::Environment& environment) {
+Lighting Lighting::From(const visual::Environment& environment, const visual::Sky& sky) {
   const auto& light = environment.light;
   const auto& fog = environment.fog;
   Lighting l;
@@ -24,9 +24,9 @@ Lighting Lighting::From(const visual::Environment& environment) {
   l.lightColor = Rgb(light.color) * std::max(light.intensity, 0.0f);
   l.ambient = std::max(light.ambient, 0.0f);
   l.shadowOpacity = std::clamp(light.shadowOpacity, 0.0f, 1.0f);
-  const auto sky = visual::Sky::CurrentColors();
-  l.skyTop = Rgb(sky.top);
-  l.skyHorizon = Rgb(sky.horizon);
+  const auto colors = sky.CurrentColors();
+  l.skyTop = Rgb(colors.top);
+  l.skyHorizon = Rgb(colors.horizon);
   const float span = std::max(fog.end - fog.start, 1e-3f);
   l.fogRange = {fog.start, 1.0f / span, fog.enabled ? 1.0f : 0.0f};
   return l;

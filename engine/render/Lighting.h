@@ -3,7 +3,8 @@
 
 namespace engine::visual {
 class Environment;
-}
+class Sky;
+}  // namespace engine::visual
 
 namespace engine::render {
 
@@ -20,8 +21,8 @@ struct Lighting {
   vec3 skyHorizon{0.8f, 0.9f, 1};
   vec3 fogRange{0};  // start, 1 / (end - start), on
 
-  // From the scene's environment and the current sky.
-  static Lighting From(const visual::Environment& environment);
+  // From the scene's environment and sky.
+  static Lighting From(const visual::Environment& environment, const visual::Sky& sky);
   // The uniforms every program with fog has (see ShaderSources).
   void SetFog(const ShaderProgram& program, const View& view) const;
   void SetFogOff(const ShaderProgram& program) const;

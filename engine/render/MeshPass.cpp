@@ -10,6 +10,7 @@
 #include "engine/render/ShaderSources.h"
 #include "engine/render/View.h"
 #include "engine/visual/Material.h"
+#include "engine/visual/MeshDrawList.h"
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/MeshShapes.h"
 
@@ -31,8 +32,9 @@ MeshPass::MeshPass()
     : program_("mesh", shaders::MeshVertex({}).c_str(), shaders::MeshFragment.c_str()),
       shadowProgram_("shadow", shaders::ShadowVertex.c_str(), shaders::ShadowFragment.c_str()) {}
 
-void MeshPass::Add(const visual::MeshRenderer& renderer, const View& view, const Lighting& lighting) {
-  const auto& d = renderer.Mesh();
+void MeshPass::Add(const visual::MeshDrawList& list, std::uint32_t slot, const View& view, const Lighting& lighting) {
+  const visual::MeshRenderer& renderer = *list.renderers[slot];
+  const auto& d = *list.meshes[slot];
   const visual::MeshShapes::Shape* shape = visual::MeshShapes::Find(d.shape);
   if (!shape) return;
   const GpuMesh* mesh;
@@ -44,9 +46,9 @@ void MeshPass::Add(const visual::MeshRenderer& renderer, const View& view, const
     placement = &track->GetTransform();
   } else {
     mesh = &meshes_.Shape(d);
-    placement = &renderer.GetTransform();
+    placement = list.transforms[slot];
   }
-  const Color color = renderer.GetColor();
+  const Color color = list.ColorAt(slot);
   if (mesh->IndexCount() == 0 || color.a <= 0.5f / 255.0f) return;
   const mat4& model = placement->LocalToWorld();
   const float scale = LargestScale(model);
@@ -63,7 +65,7 @@ void MeshPass::Add(const visual::MeshRenderer& renderer, const View& view, const
   if (!view.SeesSphere(center, radius)) return;
   const float distance = glm::distance(center, view.position);
   if (shape->far.build && distance > shape->far.beyond * radius) mesh = &meshes_.FarShape(d, shape->far.build);
-  const visual::Material* material = renderer.GetMaterial();
+  const visual::Material* material = list.materials[slot];
   const BatchKey key{mesh, material, color.a < 254.5f / 255.0f, glm::determinant(mat3(model)) < 0};
   auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
   if (added) batches_.push_back(Batch{key, {}, 0, 0});
@@ -74,14 +76,15 @@ void MeshPass::Add(const visual::MeshRenderer& renderer, const View& view, const
   batch.instances.push_back({model, color.ToVec4(), parameters});
 }
 
-void MeshPass::Draw(std::span<const visual::MeshRenderer* const> renderers, const View& view,
+void MeshPass::Draw(const visual::MeshDrawList* list, std::span<const std::uint32_t> order, const View& view,
                     const Lighting& lighting, DrawStats& stats) {
   meshes_.DropDeadTubes();
   for (auto& b : batches_) b.instances.clear();
   shadows_.clear();
   lookedUp_ = nullptr;
   lookedUpShader_ = nullptr;
-  for (const auto* r : renderers) Add(*r, view, lighting);
+  if (list)
+    for (std::uint32_t slot : order) Add(*list, slot, view, lighting);
 
   order_.clear();
   for (auto& b : batches_)

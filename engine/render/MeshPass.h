@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -14,7 +15,7 @@
 
 namespace engine::visual {
 class Material;
-class MeshRenderer;
+class MeshDrawList;
 }  // namespace engine::visual
 
 namespace engine::render {
@@ -22,16 +23,17 @@ namespace engine::render {
 struct Lighting;
 struct View;
 
-// Draws every mesh renderer: one instanced draw per (mesh, material) pair, opaque ones first,
-// then the round shadows in one draw, then the see-through pairs from far to near. A material
-// with its own vertex shader gets a program of its own, and each of its instances the
-// parameters that shader asks of the renderer.
+// Draws the mesh renderers of a draw list, in the order given: one instanced draw per (mesh,
+// material) pair, opaque ones first, then the round shadows in one draw, then the see-through
+// pairs from far to near. A material with its own vertex shader gets a program of its own, and
+// each of its instances the parameters that shader asks of the renderer.
 class MeshPass {
  public:
   MeshPass();
 
-  void Draw(std::span<const visual::MeshRenderer* const> renderers, const View& view, const Lighting& lighting,
-            DrawStats& stats);
+  // `list` may be null: a scene with no mesh renderers.
+  void Draw(const visual::MeshDrawList* list, std::span<const std::uint32_t> order, const View& view,
+            const Lighting& lighting, DrawStats& stats);
   MeshCache& Meshes() { return meshes_; }
 
  private:
@@ -62,7 +64,7 @@ class MeshPass {
     const visual::VertexShaders::Shader* shader = nullptr;  // the material's own; null: the plain one
   };
 
-  void Add(const visual::MeshRenderer& renderer, const View& view, const Lighting& lighting);
+  void Add(const visual::MeshDrawList& list, std::uint32_t slot, const View& view, const Lighting& lighting);
   // The material's own vertex shader, looked up once for a run of renderers sharing a material.
   const visual::VertexShaders::Shader* ShaderOf(const visual::Material* material);
   // The program of a vertex shader (null: the plain one), in use with the frame's uniforms set.

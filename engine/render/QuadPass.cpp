@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/ShaderSources.h"
@@ -172,7 +171,7 @@ void QuadPass::DrawInterface(ui::UiSystem& ui, int width, int height, const Ligh
       continue;
     }
     const ui::Image& image = *item.image;
-    const auto* rect = image.GetGameObject().GetComponent<ui::UiRect>();
+    const ui::UiRect* rect = item.rect;
     if (!rect) continue;
     const ui::Quad2 screen = rect->ScreenCorners();
     const ui::Quad3 corners{vec3(screen[0], 0), vec3(screen[1], 0), vec3(screen[2], 0), vec3(screen[3], 0)};

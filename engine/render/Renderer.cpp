@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/camera/Camera.h"
+#include "engine/camera/MainCamera.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Lighting.h"
@@ -15,6 +15,7 @@
 #include "engine/render/View.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/visual/Environment.h"
+#include "engine/visual/Sky.h"
 
 namespace engine::render {
 
@@ -41,8 +42,8 @@ Renderer::~Renderer() = default;
 
 void Renderer::Render(Scene& scene, int width, int height) {
   last_ = {};
-  const View view = View::From(camera::Camera::Main(), width, height);
-  const Lighting lighting = Lighting::From(scene.Service<visual::Environment>());
+  const View view = View::From(scene.Service<camera::MainCamera>().Get(), width, height);
+  const Lighting lighting = Lighting::From(scene.Service<visual::Environment>(), scene.Service<visual::Sky>());
   items_->Collect(scene);
 
   glViewport(0, 0, view.width, view.height);
@@ -57,7 +58,7 @@ void Renderer::Render(Scene& scene, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
   sky_->Draw(view, lighting, last_);
-  meshes_->Draw(items_->meshes, view, lighting, last_);
+  meshes_->Draw(items_->meshes, items_->meshOrder, view, lighting, last_);
   particles_->Draw(items_->particles, view, lighting, last_);
   quads_->DrawWorldText(items_->labels, view, lighting, last_);
   quads_->DrawOverlayText(items_->overlayLabels, view, lighting, last_);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneList.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Rect.h"
@@ -18,7 +19,8 @@ enum class MaskShape {
 
 // A hole in the 3D world: inside its shape (`size` world units centred on its object in the
 // object's x-y plane, its scale applied) the sprites it masks are not drawn. At scale 0 it hides
-// nothing. The renderer draws the shape into the stencil and its sprites outside it.
+// nothing. The renderer draws the shape into the stencil and its sprites outside it, while the
+// mask is a member of its scene's SceneList<SpriteMask>: enabled on an active object.
 class SpriteMask final : public Component {
  public:
   static void Reflect(data::TypeBuilder<SpriteMask>& b);
@@ -34,7 +36,11 @@ class SpriteMask final : public Component {
   // The corners of the shape's rectangle.
   Quad3 WorldCorners() const;
 
+  void OnEnable() override { listed_.Join(*this); }
+  void OnDisable() override { listed_.Leave(); }
+
  private:
+  SceneList<SpriteMask>::Membership listed_;
   MaskShape _shape = MaskShape::Circle;
   vec2 _size{1, 1};
   std::vector<Ref<Sprite>> _maskedSprites;

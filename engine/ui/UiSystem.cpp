@@ -50,9 +50,9 @@ void UiSystem::Collect(const Canvas& canvas, const Transform& object, float alph
   for (const auto& component : go.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(component.get()))
-      _items.push_back({&canvas, image, nullptr, alpha, receivesPointer});
+      _items.push_back({&canvas, image, nullptr, go.GetComponent<UiRect>(), alpha, receivesPointer});
     else if (auto* label = dynamic_cast<TextLabel*>(component.get()))
-      _items.push_back({&canvas, nullptr, label, alpha, receivesPointer});
+      _items.push_back({&canvas, nullptr, label, nullptr, alpha, receivesPointer});
   }
   for (const Transform* child : object.Children()) Collect(canvas, *child, alpha, receivesPointer);
 }
@@ -68,8 +68,7 @@ const Image* UiSystem::Pick(vec2 pixel) {
   const auto& items = DrawList();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->image || !it->image->RaycastTarget() || !it->receivesPointer) continue;
-    const UiRect* rect = it->image->GetGameObject().GetComponent<UiRect>();
-    if (rect && QuadContains(rect->ScreenCorners(), pixel)) return it->image;
+    if (it->rect && QuadContains(it->rect->ScreenCorners(), pixel)) return it->image;
   }
   return nullptr;
 }

@@ -15,12 +15,14 @@ class Button;
 class Canvas;
 class Image;
 class TextLabel;
+class UiRect;
 
 // One widget to draw, in drawing order; exactly one of image and label is set.
 struct UiDrawItem {
   const Canvas* canvas = nullptr;
   const Image* image = nullptr;
   TextLabel* label = nullptr;  // not const: its layout is built when first read
+  const UiRect* rect = nullptr;  // where an image is drawn; null when its object has none
   float alpha = 1;             // the groups' opacity, to multiply with the widget's colour
   bool receivesPointer = true;
 };

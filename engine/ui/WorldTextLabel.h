@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/SceneList.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Label.h"
 
@@ -11,7 +12,8 @@ namespace engine::ui {
 //
 // An overlay label is drawn after the whole world, so no geometry ever covers it (a figure the
 // player must always read); a backing colour with any opacity puts a rounded plate behind the
-// text.
+// text. Drawn while it is a member of its scene's SceneList<WorldTextLabel>: enabled on an
+// active object.
 class WorldTextLabel final : public Label {
  public:
   WorldTextLabel() : Label(1) {}
@@ -23,12 +25,16 @@ class WorldTextLabel final : public Label {
   Color Backing() const { return _backing; }
   void SetBacking(Color backing) { _backing = backing; }
 
+  void OnEnable() override { listed_.Join(*this); }
+  void OnDisable() override { listed_.Leave(); }
+
  protected:
   Rect Box() const override { return {}; }
 
  private:
   bool _overlay = false;
   Color _backing{0, 0, 0, 0};
+  SceneList<WorldTextLabel>::Membership listed_;
 };
 
 }  // namespace engine::ui

@@ -8,7 +8,7 @@
 
 namespace engine::visual {
 
-Environment::Environment(Scene& scene) {
+Environment::Environment(Scene& scene) : sky_(scene.Service<Sky>()) {
   if (auto* file = scene.FindService<data::SceneFile>()) Load(*file);
 }
 
@@ -16,9 +16,9 @@ void Environment::Load(const data::SceneFile& file) {
   // Only the keys the file gives change: each record starts from what this holds.
   file.ReadRecord("light", light);
   file.ReadRecord("fog", fog);
-  if (Sky::Current()) return;
+  if (sky_.Current()) return;
   if (auto path = file.PathSetting("sky", "the path of a sky material"))
-    if (auto* material = data::Assets::Load<Material>(*path)) Sky::SetCurrent(material);
+    if (auto* material = data::Assets::Load<Material>(*path)) sky_.SetCurrent(material);
 }
 
 }  // namespace engine::visual

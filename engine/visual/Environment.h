@@ -10,6 +10,8 @@ class SceneFile;
 
 namespace engine::visual {
 
+class Sky;
+
 // The sun: a directional light, and how much of the sky's colour lights every surface.
 struct LightSettings {
   vec3 direction{-0.35f, -1.0f, 0.45f};  // the way the light travels, world space
@@ -27,8 +29,8 @@ struct FogSettings {
 };
 
 // The light and fog of a scene (scene.Service<Environment>()). Made from the scene file's
-// "light" and "fog" settings when the scene came from a file, whose "sky" also becomes the sky
-// when no level has set one. A value left out keeps its default; a setting holding a wrong value
+// "light" and "fog" settings when the scene came from a file, whose "sky" also becomes the
+// scene's Sky when no level has set one. A value left out keeps its default; a setting holding a wrong value
 // keeps all its defaults, and the fault is logged with its place in the file.
 class Environment {
  public:
@@ -38,6 +40,9 @@ class Environment {
 
   LightSettings light;
   FogSettings fog;
+
+ private:
+  Sky& sky_;
 };
 
 }  // namespace engine::visual

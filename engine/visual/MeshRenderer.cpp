@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/track/Track.h"
 #include "engine/visual/Material.h"
+#include "engine/visual/MeshDrawList.h"
 #include "engine/visual/MeshShapes.h"
 #include "engine/visual/VertexShaders.h"
 
@@ -22,9 +24,28 @@ Color MeshRenderer::GetColor() const {
   return _material ? _material->GetColor() : Color(1, 1, 1, 1);
 }
 
+void MeshRenderer::SetMaterial(const Material* material) {
+  _material = material;
+  if (list_) list_->materials[slot_] = material;
+}
+
 void MeshRenderer::SetColor(Color color) {
   _color = color;
   _ownColor = true;
+  if (!list_) return;
+  list_->ownColors[slot_] = color;
+  list_->hasOwnColor[slot_] = 1;
+}
+
+void MeshRenderer::ClearOwnColor() {
+  _ownColor = false;
+  if (list_) list_->hasOwnColor[slot_] = 0;
+}
+
+void MeshRenderer::OnEnable() { GetGameObject().GetScene().Service<MeshDrawList>().Join(*this); }
+
+void MeshRenderer::OnDisable() {
+  if (list_) list_->Leave(*this);
 }
 
 track::Track* MeshRenderer::TubeTrack() const {

@@ -8,7 +8,7 @@ void Sky::SetCurrent(const Material* skyMaterial) {
   if (skyMaterial) current_ = skyMaterial;
 }
 
-Sky::Colors Sky::CurrentColors() {
+Sky::Colors Sky::CurrentColors() const {
   if (!current_) {
     static const SkyMaterial clearDay;
     return {clearDay.TopColor(), clearDay.HorizonColor()};

@@ -123,9 +123,13 @@ class Page {
     await this.nextFrame();
   }
 
-  // Waits for a button of this colour on the screen and taps its middle.
-  async tapButton(what, colour, seconds) {
+  // Waits for a button of this colour on the screen and taps its middle. The wait is counted in
+  // the game's own seconds: on a loaded machine the page may draw a few frames a second, and a
+  // level then takes minutes of the wall clock. A game whose clock stops gives up after 20 minutes.
+  async tapButton(what, colour, gameSeconds) {
+    const start = await this.clock();
     const at = await until(what, async () => {
+      if ((await this.clock()) - start > gameSeconds) throw new Error(`gave up after ${gameSeconds} s of game time waiting for ${what}`);
       const image = await this.picture();
       let n = 0, sx = 0, sy = 0;
       for (let y = 0; y < image.height; y += 3)
@@ -135,7 +139,7 @@ class Page {
         }
       // A button is a sizeable patch: some hundreds of samples at this resolution.
       return n > 500 ? {x: sx / n / Phone.deviceScaleFactor, y: sy / n / Phone.deviceScaleFactor} : null;
-    }, seconds, 500);
+    }, 20 * 60, 500);
     await this.tap(at.x, at.y);
   }
 
@@ -212,7 +216,7 @@ test('a tap starts, touch drags win the first level, the coins rise and a reload
     () => window.crowdslideSound())).every((s) => s === 'running'), 10);
   await playing;
   figures.levelFrameMedianMs = +median(await page.page.evaluate(() => window.frameIntervals)).toFixed(1);
-  await page.tapButton('the win screen', NextColour, 300);
+  await page.tapButton('the win screen', NextColour, 120);
   await until('the level to be completed', async () => (await page.analytics()).some((e) => e.status === 'complete'), 30);
   const won = await page.prefs();
   if (!(won.CoinAmount > before)) throw new Error(`the balance went from ${before} to ${won.CoinAmount}`);
@@ -247,7 +251,7 @@ test('a crowd steered into the side loses, and the restart button plays the leve
     await page.nextFrame();
   }
   await page.page.touchscreen.touchEnd();
-  await page.tapButton('the fail screen', RestartColour, 300);
+  await page.tapButton('the fail screen', RestartColour, 120);
   await until('the restart', async () => (await page.analytics()).some((e) => e.status === 'fail'), 30);
   await page.tap(middle.x, middle.y);
   await until('the level to start again', async () => (await page.analytics()).filter(
@@ -287,6 +291,47 @@ test('without WebGL 2 the page says why in words and in the console', async ({br
   }), 30);
   if (!/WebGL 2/.test(text)) throw new Error('the page shows: ' + text);
   if (!page.errors.some((e) => /WebGL 2/.test(e))) throw new Error('the console has no reason: ' + page.errors);
+  await context.close();
+});
+
+// The page's keys are the game's: F or F11 toggles fullscreen and M mutes, which the speaker in
+// the top-left corner shows; F12 and keys held with Ctrl stay the browser's.
+test('F or F11 toggles fullscreen and M mutes; F12 and Ctrl keys stay the browser\'s', async ({browser, url}) => {
+  const context = await browser.createBrowserContext();
+  const page = await Page.open(context, url + '?args=' + encodeURIComponent('--seed 1'),
+                               {width: Screen.width, height: Screen.height, deviceScaleFactor: 1});
+  await page.page.evaluate(() => {
+    window.keysTaken = [];
+    window.addEventListener('keydown', (e) => window.keysTaken.push(e.defaultPrevented ? e.key : '-'));
+  });
+  const speaker = async () => {
+    await page.nextFrame();
+    await page.nextFrame();
+    const image = await page.picture(), values = [];
+    for (let y = 76; y < 138; ++y)
+      for (let x = 20; x < 82; ++x) values.push(...image.rgba.slice((y * image.width + x) * 4, (y * image.width + x) * 4 + 3));
+    return values;
+  };
+  const apart = (a, b) => a.reduce((sum, v, i) => sum + Math.abs(v - b[i]), 0) / a.length;
+  const fullscreen = () => page.page.evaluate(() => !!document.fullscreenElement);
+  const sound = await speaker();
+  await page.page.keyboard.press('m');
+  const muted = await speaker();
+  await page.page.keyboard.press('M');
+  const again = await speaker();
+  if (!(apart(sound, muted) > 4 * apart(sound, again) && apart(sound, muted) > 1))
+    throw new Error(`the speaker did not change with M: ${apart(sound, muted)} apart muted, ${apart(sound, again)} back`);
+  await page.page.keyboard.press('f');
+  await until('fullscreen after F', fullscreen, 10);
+  await page.page.keyboard.press('F11');
+  await until('a window again after F11', async () => !(await fullscreen()), 10);
+  await page.page.keyboard.press('F12');
+  await page.page.keyboard.down('Control');
+  await page.page.keyboard.press('m');
+  await page.page.keyboard.up('Control');
+  const taken = await page.page.evaluate(() => window.keysTaken);
+  if (taken.join(' ') !== 'm M f F11 - - -') throw new Error('the keys the game took: ' + taken.join(' '));
+  page.expectNoErrors();
   await context.close();
 });
 

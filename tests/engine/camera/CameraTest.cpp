@@ -72,6 +72,16 @@ TEST_F(CameraTest, MainIsTheFirstEnabledMainCameraAndIsFoundAgain) {
   scene->Destroy(other);
   Frames(1);
   EXPECT_EQ(Camera::Main(), camera);
+
+  // Each scene has its own: a newer scene's camera is main while it runs, and the older scene's
+  // is again when it is gone.
+  {
+    Scene inner;
+    EXPECT_EQ(Camera::Main(), nullptr);
+    Camera& own = inner.CreateObject("Camera").AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), &own);
+  }
+  EXPECT_EQ(Camera::Main(), camera);
   scene->Destroy(camera->GetGameObject());
   Frames(1);
   EXPECT_EQ(Camera::Main(), nullptr);

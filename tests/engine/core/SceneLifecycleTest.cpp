@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -239,4 +240,17 @@ TEST_F(SceneLifecycle, SetParentKeepsWorldPlacementWhenAsked) {
   // Local (0,0,1) turned 90 degrees about y and scaled by 2 lands at +x 2.
   EXPECT_NEAR(glm::distance(other.GetTransform().Position(), vec3(12, 0, 0)), 0, 1e-5);
   EXPECT_THROW(parent.GetTransform().SetParent(&other.GetTransform()), Error);
+}
+
+// The scene being run is the newest one still there, whatever order scenes go in: a scene
+// replaced while a newer one runs must not come back as the current one after it is gone.
+TEST(SceneChain, TheCurrentSceneIsTheNewestOneStillThere) {
+  Scene first;
+  auto middle = std::make_unique<Scene>();
+  auto newest = std::make_unique<Scene>();
+  EXPECT_EQ(Scene::Current(), newest.get());
+  middle.reset();
+  EXPECT_EQ(Scene::Current(), newest.get());
+  newest.reset();
+  EXPECT_EQ(Scene::Current(), &first);
 }

@@ -17,7 +17,6 @@
 #include "engine/render/HeadlessSurface.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/visual/Sky.h"
 #include "tests/support/SceneFixture.h"
 
 namespace render_test {
@@ -70,13 +69,11 @@ class RenderFixture : public testing_support::SceneFixture {
     auto& registry = engine::data::Registry::Global();
     engine::RegisterEngineTypes(registry);
     engine::data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
-    engine::visual::Sky::Reset();
     engine::Screen::Set(Width, Height);
     renderer = std::make_unique<engine::render::Renderer>();
   }
   void TearDown() override {
     renderer.reset();
-    engine::visual::Sky::Reset();
     engine::Screen::Set(screenWidth_, screenHeight_);
   }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/WorldTextLabel.h"
 #include "engine/visual/MeshRenderer.h"
+#include "engine/visual/Sky.h"
 #include "engine/visual/SkyMaterial.h"
 #include "engine/visual/MeshShapes.h"
 #include "engine/visual/ProceduralMeshes.h"
@@ -234,12 +235,13 @@ TEST_F(RenderSceneTest, TheSkyGradientFollowsTheCurrentSky) {
   Load({{"objects", {Camera({0, 0, 0}, 0)}}});
   engine::visual::SkyMaterial sunset;
   sunset.SetColors({1, 0, 0, 1}, {0, 1, 0, 1});
-  engine::visual::Sky::SetCurrent(&sunset);
+  engine::visual::Sky& sky = scene->Service<engine::visual::Sky>();
+  sky.SetCurrent(&sunset);
   const Picture p = Draw();
   const engine::Color top = p.At(p.width / 2, 0), horizon = p.At(p.width / 2, p.height / 2);
   EXPECT_GT(top.r, top.g);
   EXPECT_GT(horizon.g, 0.8f);
-  engine::visual::Sky::SetCurrent(nullptr);
+  sky.SetCurrent(nullptr);
   EXPECT_EQ(Draw().Differences(p), 0);
 }
 

@@ -34,9 +34,7 @@ class VisualTypesTest : public testing_support::SceneFixture {
     track::RegisterTypes(data::Registry::Global());
     RegisterTypes(data::Registry::Global());
     data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
-    Sky::Reset();
   }
-  ~VisualTypesTest() override { Sky::Reset(); }
 
   void Load(const json& file) { ASSERT_TRUE(data::LoadSceneFromJson(*scene, file, "scene.json")); }
   MeshRenderer& RendererOf(const char* path) { return *scene->Find(path)->GetComponent<MeshRenderer>(); }
@@ -181,20 +179,26 @@ TEST_F(VisualTypesTest, ALevelWithoutASkyKeepsThePreviousOne) {
   evening.SetColors({1, 0.5f, 0.7f, 1}, {1, 0.9f, 0.8f, 1});
   Material flat;
   flat.SetColor({0.2f, 0.6f, 1, 1});
-  EXPECT_EQ(Sky::Current(), nullptr);
-  const Sky::Colors clearDay = Sky::CurrentColors();
+  Sky& sky = scene->Service<Sky>();
+  EXPECT_EQ(sky.Current(), nullptr);
+  const Sky::Colors clearDay = sky.CurrentColors();
 
-  Sky::SetCurrent(&evening);
-  Sky::SetCurrent(nullptr);
-  EXPECT_EQ(Sky::Current(), &evening);
-  EXPECT_EQ(Sky::CurrentColors().top, evening.TopColor());
-  EXPECT_EQ(Sky::CurrentColors().horizon, evening.HorizonColor());
-  EXPECT_NE(Sky::CurrentColors().top, clearDay.top);
+  sky.SetCurrent(&evening);
+  sky.SetCurrent(nullptr);
+  EXPECT_EQ(sky.Current(), &evening);
+  EXPECT_EQ(sky.CurrentColors().top, evening.TopColor());
+  EXPECT_EQ(sky.CurrentColors().horizon, evening.HorizonColor());
+  EXPECT_NE(sky.CurrentColors().top, clearDay.top);
 
   // Any material can be a sky: its colour above, lighter towards the horizon.
-  Sky::SetCurrent(&flat);
-  EXPECT_EQ(Sky::CurrentColors().top, flat.GetColor());
-  EXPECT_GT(Sky::CurrentColors().horizon.r, flat.GetColor().r);
+  sky.SetCurrent(&flat);
+  EXPECT_EQ(sky.CurrentColors().top, flat.GetColor());
+  EXPECT_GT(sky.CurrentColors().horizon.r, flat.GetColor().r);
+
+  // The sky is the scene's: another scene starts under a clear day.
+  Scene other;
+  EXPECT_EQ(other.Service<Sky>().Current(), nullptr);
+  EXPECT_EQ(sky.Current(), &flat);
 }
 
 TEST_F(VisualTypesTest, TheSceneFileSetsTheLightFogAndFirstSky) {
@@ -210,15 +214,15 @@ TEST_F(VisualTypesTest, TheSceneFileSetsTheLightFogAndFirstSky) {
   // A wrong value keeps the whole setting at its defaults and says where it is.
   EXPECT_FLOAT_EQ(environment.fog.start, FogSettings{}.start);
   EXPECT_TRUE(log.Contains("scene.json: /fog/end: ")) << (log.Lines().empty() ? "" : log.Lines().front().text);
-  EXPECT_EQ(Sky::Current(), data::Assets::Load<Material>("materials/Sky_02.json"));
+  EXPECT_EQ(scene->Service<Sky>().Current(), data::Assets::Load<Material>("materials/Sky_02.json"));
 }
 
 TEST_F(VisualTypesTest, TheSceneFileSkyGivesWayToALevelSky) {
   SkyMaterial level;
-  Sky::SetCurrent(&level);
+  scene->Service<Sky>().SetCurrent(&level);
   Load({{"sky", "materials/Sky_02.json"}, {"objects", json::array()}});
   scene->Service<Environment>();
-  EXPECT_EQ(Sky::Current(), &level);
+  EXPECT_EQ(scene->Service<Sky>().Current(), &level);
 }
 
 }  // namespace

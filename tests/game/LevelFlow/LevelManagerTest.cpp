@@ -177,7 +177,6 @@ TEST_F(LevelManagerTest, ANewLevelHearsTheSelectionThatBuiltIt) {
 }
 
 TEST_F(LevelManagerTest, AnEntryWithoutSkyKeepsTheSkyOfTheLevelBefore) {
-  engine::visual::Sky::Reset();
   const engine::visual::SkyMaterial dawn, dusk;
   LevelManager& manager = Manager(0);
   for (const engine::visual::Material* sky : {&dawn, static_cast<const engine::visual::SkyMaterial*>(nullptr), &dusk})
@@ -185,10 +184,9 @@ TEST_F(LevelManagerTest, AnEntryWithoutSkyKeepsTheSkyOfTheLevelBefore) {
   std::vector<const engine::visual::Material*> skies;
   for (int i = 0; i < 3; ++i) {
     manager.SelectLevel(i, false);
-    skies.push_back(engine::visual::Sky::Current());
+    skies.push_back(scene->Service<engine::visual::Sky>().Current());
   }
   EXPECT_EQ(skies, (std::vector<const engine::visual::Material*>{&dawn, &dawn, &dusk}));
-  engine::visual::Sky::Reset();
 }
 
 TEST_F(LevelManagerTest, AnEntryWithoutTemplateIsSkippedWithTheLogLine) {
