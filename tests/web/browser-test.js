@@ -413,16 +413,21 @@ async function main() {
     server = await serve(o.dist);
     const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'];
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-    browser = await puppeteer.launch({executablePath: o.chromium, headless: true, args,
-                                      userDataDir: path.join(work, 'profile')});
-    for (const c of cases) {
+    // A browser of its own for each case: on a loaded machine a browser has been seen to drop
+    // its connection after a case, which then failed every case after it.
+    for (const [i, c] of cases.entries()) {
       const started = Date.now();
       try {
+        browser = await puppeteer.launch({executablePath: o.chromium, headless: true, args,
+                                          userDataDir: path.join(work, `profile-${i}`)});
         await c.body({browser, url: server.url, bot, work, o});
         console.log(`ok - ${c.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
       } catch (e) {
         ++failed;
         console.log(`not ok - ${c.name}\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
+      } finally {
+        if (browser) await browser.close().catch(() => {});
+        browser = null;
       }
     }
     console.log(JSON.stringify({figures}));
