@@ -58,8 +58,10 @@ const std::string& Animator::StateName() const {
 }
 
 void Animator::Update() {
-  if (state_ < 0) return;
-  time_ += Time::DeltaTime() * _speed;
+  if (!advancedByCrowd_) Advance(Time::DeltaTime());
+}
+
+void Animator::TakeTransition() {
   const AnimatorController::Link* link = _controller->NextTransition(state_, time_, triggers_);
   if (!link) return;
   if (link->exit) {
@@ -74,6 +76,8 @@ void Animator::Update() {
 void Animator::Enter(int state, float time) {
   state_ = state;
   time_ = time;
+  const AnimatorState* entered = State();
+  endsAt_ = !entered || entered->loop ? std::numeric_limits<float>::infinity() : entered->duration;
 }
 
 std::string Animator::Where() const { return "Animator on \"" + GetTransform().Path() + "\""; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,9 +55,25 @@ class Animator : public Component {
   // Seconds of game time, times the speed, since the current state was entered.
   float StateTime() const { return time_; }
 
+  // Set while a crowd lists the animator's human: the crowd advances it in its own pass, its
+  // Update does nothing.
+  void SetAdvancedByCrowd(bool advanced) { advancedByCrowd_ = advanced; }
+  // Whether its own Update would run in this frame: live and past its Start.
+  bool Ready() const { return started_ && IsActiveAndEnabled(); }
+  // One frame of dt seconds of game time: the state's time runs on, then at most one transition.
+  // A running crowd's frame has no trigger and no end in sight, so that case stays inline.
+  void Advance(float dt) {
+    if (state_ < 0) return;
+    time_ += dt * _speed;
+    if (triggers_.empty() && time_ < endsAt_) return;
+    TakeTransition();
+  }
+
+  void Start() override { started_ = true; }
   void Update() override;
 
  private:
+  void TakeTransition();
   void Enter(int state, float time);
   std::string Where() const;
 
@@ -64,6 +81,10 @@ class Animator : public Component {
   float _speed = 1;
   int state_ = -1;
   float time_ = 0;
+  // The current state's duration when it ends by itself, else infinity: no exit before it.
+  float endsAt_ = 0;
+  bool advancedByCrowd_ = false;
+  bool started_ = false;
   std::vector<int> triggers_;
   std::vector<float> floats_;  // in the controller's parameter order
 };

@@ -63,6 +63,11 @@ void Transform::SetLocalRotation(quat q) {
   localRotation_ = glm::normalize(q);
   MarkStale(StaleRotation | StaleInverseRotation | StaleColumns | StaleInverse);
 }
+void Transform::SetLocalPositionAndRotation(vec3 p, quat q) {
+  localPosition_ = p;
+  localRotation_ = glm::normalize(q);
+  MarkStale(StalePosition | StaleRotation | StaleInverseRotation | StaleColumns | StaleInverse);
+}
 void Transform::SetLocalScale(vec3 s) {
   localScale_ = s;
   MarkStale(StaleScale | StaleColumns | StaleInverse);

@@ -20,6 +20,8 @@ class Transform final : public Object {
   void SetLocalPosition(vec3 p);
   quat LocalRotation() const { return localRotation_; }
   void SetLocalRotation(quat q);
+  // Both at once, marking what they make stale in one walk of the children.
+  void SetLocalPositionAndRotation(vec3 p, quat q);
   vec3 LocalEulerAngles() const { return math::QuatToEuler(localRotation_); }
   void SetLocalEulerAngles(vec3 degrees) { SetLocalRotation(math::EulerToQuat(degrees)); }
   vec3 LocalScale() const { return localScale_; }

@@ -72,9 +72,8 @@ void HumanPlacingAlongTube::Place(const CrowdFrame& frame) {
   if (!frame.follow || !_isMoving) return;
   const engine::vec3 position = PlaceLocally(frame);
   const engine::quat rolled = Roll(frame, position.x);
-  engine::Transform& t = GetTransform();
-  t.SetLocalPosition(position);
-  t.SetLocalRotation(frame.track ? TurnAlongTrack(frame, rolled, position.z) : rolled);
+  GetTransform().SetLocalPositionAndRotation(position,
+                                             frame.track ? TurnAlongTrack(frame, rolled, position.z) : rolled);
 }
 
 engine::vec3 HumanPlacingAlongTube::PlaceLocally(const CrowdFrame& frame) {

@@ -14,8 +14,10 @@
 #include "LevelManager.h"
 #include "ObjectPooler.h"
 #include "Tools/MathExtension.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Registry.h"
 #include "engine/tween/TransformTweens.h"
@@ -47,16 +49,21 @@ void PlayerCrowdHandler::Construct(Human& origin) {
   origin.OnContactEnterCallback.Add(this, &PlayerCrowdHandler::OnCloneTriggerEnter);
   for (auto& placement : placements_)
     if (placement) placement->SetPlacedByCrowd(false);
+  for (auto& animator : animators_)
+    if (animator) animator->SetAdvancedByCrowd(false);
   _clones.clear();
   placements_.clear();
+  animators_.clear();
   Enlist(origin);
   UpdateCountText();
 }
 
 void PlayerCrowdHandler::Enlist(Human& human) {
   human.PlacingAlongTube().SetPlacedByCrowd(true);
+  human.AnimationController().SetAdvancedByCrowd(true);
   _clones.emplace_back(&human);
   placements_.emplace_back(&human.PlacingAlongTube());
+  animators_.emplace_back(&human.AnimationController());
 }
 
 void PlayerCrowdHandler::Update() {
@@ -78,6 +85,10 @@ void PlayerCrowdHandler::Update() {
     }
     placement.Place(frame);
   }
+  // Every running human is in the same state with no trigger set: only its time runs on.
+  const float dt = engine::Time::DeltaTime();
+  for (auto& ref : animators_)
+    if (engine::anim::Animator* animator = ref.Get(); animator && animator->Ready()) animator->Advance(dt);
 }
 
 void PlayerCrowdHandler::Start() {
@@ -167,9 +178,12 @@ void PlayerCrowdHandler::RemoveHuman(Human& human) {
   human.OnContactEnterCallback.Remove(this, &PlayerCrowdHandler::OnCloneTriggerEnter);
   auto it = std::find(_clones.begin(), _clones.end(), &human);
   if (it != _clones.end()) {
-    placements_.erase(placements_.begin() + (it - _clones.begin()));
+    const auto index = it - _clones.begin();
+    placements_.erase(placements_.begin() + index);
+    animators_.erase(animators_.begin() + index);
     _clones.erase(it);
     human.PlacingAlongTube().SetPlacedByCrowd(false);
+    human.AnimationController().SetAdvancedByCrowd(false);
   }
   UpdateCountText();
   TryLoseLevel();

@@ -14,6 +14,9 @@
 namespace Imported_Assets::Data_Holder {
 class GameData;
 }
+namespace engine::anim {
+class Animator;
+}
 namespace Game::HumanComponents {
 class Human;
 class HumanPlacingAlongTube;
@@ -86,6 +89,8 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   std::vector<engine::Ref<HumanComponents::Human>> _clones;
   // The tube placement of each human of _clones, at the same index: the frame's pass reads only these.
   std::vector<engine::Ref<HumanComponents::HumanPlacingAlongTube>> placements_;
+  // And its animator, which the same pass advances.
+  std::vector<engine::Ref<engine::anim::Animator>> animators_;
   // Empty again once the level of the finish is replaced.
   engine::Ref<LevelFinish::Finish> _finish;
   int _preparedHumansCount = 0;

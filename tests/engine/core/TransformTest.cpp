@@ -63,13 +63,14 @@ TEST_F(TransformTest, CachedWorldValuesFollowAnySequenceOfChanges) {
 
   for (int step = 0; step < 600; ++step) {
     Transform& t = any();
-    switch (Random::Range(0, 7)) {
+    switch (Random::Range(0, 8)) {
       case 0: t.SetLocalPosition(RandomPoint()); break;
       case 1: t.SetLocalRotation(RandomRotation()); break;
       case 2: t.SetLocalScale({Random::Range(0.5f, 1.5f), Random::Range(0.5f, 1.5f), Random::Range(-1.5f, -0.5f)}); break;
       case 3: t.SetPosition(RandomPoint()); break;
       case 4: t.SetRotation(RandomRotation()); break;
       case 5: t.SetPositionAndRotation(RandomPoint(), RandomRotation()); break;
+      case 6: t.SetLocalPositionAndRotation(RandomPoint(), RandomRotation()); break;
       default: {
         Transform& parent = any();
         if (!parent.IsChildOf(t)) t.SetParent(Random::Range(0, 4) ? &parent : nullptr, Random::Range(0, 2) == 0);

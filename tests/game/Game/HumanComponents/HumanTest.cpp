@@ -7,6 +7,7 @@
 #include "Data_Holder/SoundNames.h"
 #include "Game/HumanComponents/Human.h"
 #include "Game/Obstacles/ObstacleTrampoline.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentBackend.h"
@@ -193,6 +194,47 @@ TEST_F(HumanTest, NoObstacleMeansAKnockOut) {
   Leader().HandleObstacle(nullptr);
   EXPECT_EQ(events, std::vector<std::string>{"throw"});
   EXPECT_FALSE(Leader().PhysicsBody().IsKinematic());
+}
+
+// The crowd moves its humans' animators on in its own pass: each exactly once a frame, a trigger
+// given to one of them is taken by that one alone, and one knocked out of the crowd goes on by
+// itself without losing or doubling a frame.
+TEST_F(HumanTest, EveryAnimatorRunsOnceAFrameInTheCrowdAndOnItsOwnOnceOut) {
+  engine::anim::AnimatorController controller;
+  controller.SetStates({{"Run", true, 0.8f}, {"Jump", false, 0.5f}});
+  controller.SetTransitions({{"any", "Jump", "Jump"}, {"Jump", "Run", ""}});
+  const int run = engine::anim::Animator::StringToHash("Run");
+  crowd().Apply(OperationType::Add, 2);
+  std::vector<engine::Ref<Human>> humans(crowd().Clones().begin(), crowd().Clones().end());
+  auto& wall = *Place(R"({"name": "Wall", "position": [0, 0.5, 90],
+            "components": [{"type": "BoxCollider", "size": [8, 3, 0.4]}, {"type": "Obstacle"}]})")
+                    .GetComponent<engine::physics::Collider>();
+  StartRun();
+  for (auto& human : humans) human->AnimationController().SetController(&controller);
+  auto time = [&](size_t i) { return humans[i]->AnimationController().StateTime(); };
+
+  Frames(1);
+  for (size_t i = 0; i < humans.size(); ++i) EXPECT_NEAR(time(i), Step, 1e-6) << "human " << i;
+
+  humans[1]->AnimationController().SetTrigger(Human::Jump);
+  Frames(1);
+  EXPECT_EQ(humans[1]->AnimationController().StateId(), Human::Jump);
+  EXPECT_EQ(time(1), 0);
+  EXPECT_FALSE(humans[1]->AnimationController().IsTriggerSet(Human::Jump));
+  EXPECT_EQ(humans[0]->AnimationController().StateId(), run);
+  EXPECT_NEAR(time(0), 2 * Step, 1e-6);
+
+  humans[2]->OnTriggerEnter(wall);
+  ASSERT_EQ(crowd().Count(), 2);
+  Frames(1);
+  EXPECT_NEAR(time(2), 3 * Step, 1e-6);
+  EXPECT_NEAR(time(0), 3 * Step, 1e-6);
+
+  Frames(30);  // past the jump's half second: back to running with what ran over
+  EXPECT_EQ(humans[1]->AnimationController().StateId(), run);
+  EXPECT_GE(time(1), 0);
+  EXPECT_LE(time(1), Step + 1e-5f);
+  EXPECT_NEAR(time(2), 33 * Step, 1e-5);
 }
 
 }  // namespace
