@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
-#include "engine/data/Fields.h"
+#include "engine/data/SaveFields.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/Template.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,10 +15,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/data/AssetFolder.h"
+#include "tests/support/Json.h"
 
 using namespace engine;
 using namespace engine::physics;
-using nlohmann::json;
+using testing_support::Json;
 
 namespace {
 
@@ -34,23 +34,18 @@ class PhysicsTypesTest : public testing_support::AssetFolder {
   PhysicsTypesTest() { RegisterTypes(data::Registry::Global()); }
 };
 
-json Component(const char* type, json fields) {
-  fields["type"] = type;
-  return fields;
-}
-
 TEST_F(PhysicsTypesTest, ATemplateSetsEveryAuthoredField) {
-  const json body = {{"isKinematic", false}, {"useGravity", false}, {"velocity", {0, 7, 1}}, {"angularVelocity", {0, 0, 3}}};
-  const json sphere = {{"center", {0, 0.5, 0}}, {"layer", "Humans"}, {"radius", 0.25}};
-  const json box = {{"center", {0, 0, 0}}, {"layer", ""}, {"size", {2, 1, 0.5}}};
-  const json capsule = {{"center", {0, 1, 0}}, {"layer", "Humans"}, {"radius", 0.3}, {"height", 1.75}, {"direction", 2}};
-  json off = Component("BoxCollider", box);
-  off["enabled"] = false;
-  const json file = {{"name", "Human"},
-                     {"components", {Component("Rigidbody", body), Component("SphereCollider", sphere), off,
-                                     Component("CapsuleCollider", capsule)}}};
+  const char* body = R"({"isKinematic": false, "useGravity": false, "velocity": [0, 7, 1], "angularVelocity": [0, 0, 3]})";
+  const char* sphere = R"({"center": [0, 0.5, 0], "layer": "Humans", "radius": 0.25})";
+  const char* box = R"({"center": [0, 0, 0], "layer": "", "size": [2, 1, 0.5]})";
+  const char* capsule = R"({"center": [0, 1, 0], "layer": "Humans", "radius": 0.3, "height": 1.75, "direction": 2})";
+  const std::string file = R"({"name": "Human", "components": [
+      {"type": "Rigidbody", "isKinematic": false, "useGravity": false, "velocity": [0, 7, 1], "angularVelocity": [0, 0, 3]},
+      {"type": "SphereCollider", "center": [0, 0.5, 0], "layer": "Humans", "radius": 0.25},
+      {"type": "BoxCollider", "enabled": false, "center": [0, 0, 0], "layer": "", "size": [2, 1, 0.5]},
+      {"type": "CapsuleCollider", "center": [0, 1, 0], "layer": "Humans", "radius": 0.3, "height": 1.75, "direction": 2}]})";
   LogCapture log;
-  auto t = data::TemplateFromJson(file, "Human.json");
+  auto t = data::TemplateFromText(file, "Human.json");
   ASSERT_NE(t, nullptr);
   GameObject* human = scene->Instantiate(*t);
   ASSERT_NE(human, nullptr);
@@ -74,12 +69,12 @@ TEST_F(PhysicsTypesTest, ATemplateSetsEveryAuthoredField) {
 
   const auto& registry = data::Registry::Global();
   auto saved = [&](const char* type, const engine::Component& comp) {
-    return data::SaveComponentFields(*registry.Find(type), comp, &human->GetTransform());
+    return Json::Parse(data::SaveComponentText(*registry.Find(type), comp, &human->GetTransform()));
   };
-  EXPECT_EQ(saved("Rigidbody", rb), body);
-  EXPECT_EQ(saved("SphereCollider", s), sphere);
-  EXPECT_EQ(saved("BoxCollider", b), box);
-  EXPECT_EQ(saved("CapsuleCollider", c), capsule);
+  EXPECT_EQ(saved("Rigidbody", rb), Json::Parse(body));
+  EXPECT_EQ(saved("SphereCollider", s), Json::Parse(sphere));
+  EXPECT_EQ(saved("BoxCollider", b), Json::Parse(box));
+  EXPECT_EQ(saved("CapsuleCollider", c), Json::Parse(capsule));
 }
 
 // The scene file names its layer matrix; volumes authored by layer name meet by it: humans pass
@@ -87,20 +82,15 @@ TEST_F(PhysicsTypesTest, ATemplateSetsEveryAuthoredField) {
 TEST_F(PhysicsTypesTest, TheSceneFilesLayersDecideWhichNamedVolumesMeet) {
   Write("physics/Layers.json", R"({"type": "PhysicsLayers", "names": ["Default", "Humans", "Gates"],
                                    "apart": [{"a": "Humans", "b": "Humans"}]})");
-  auto human = [](const char* name, float x) {
-    return json{{"name", name},
-                {"position", {x, 0, 0}},
-                {"components", {Component("Rigidbody", {{"isKinematic", true}}),
-                                Component("SphereCollider", {{"layer", "Humans"}})}}};
-  };
-  const json file = {
-      {"physicsLayers", "physics/Layers.json"},
-      {"objects",
-       {human("A", 0), human("B", 0.5f),
-        {{"name", "Gate"}, {"components", {Component("BoxCollider", {{"layer", "Gates"}, {"size", {4, 1, 1}}})}}},
-        {{"name", "Ghost"}, {"components", {Component("SphereCollider", {{"layer", "Spirits"}})}}}}}};
+  const char* file = R"({"physicsLayers": "physics/Layers.json", "objects": [
+      {"name": "A", "position": [0, 0, 0], "components": [{"type": "Rigidbody", "isKinematic": true},
+                                                          {"type": "SphereCollider", "layer": "Humans"}]},
+      {"name": "B", "position": [0.5, 0, 0], "components": [{"type": "Rigidbody", "isKinematic": true},
+                                                            {"type": "SphereCollider", "layer": "Humans"}]},
+      {"name": "Gate", "components": [{"type": "BoxCollider", "layer": "Gates", "size": [4, 1, 1]}]},
+      {"name": "Ghost", "components": [{"type": "SphereCollider", "layer": "Spirits"}]}]})";
   LogCapture log;
-  ASSERT_TRUE(data::LoadSceneFromJson(*scene, file, "scene.json"));
+  ASSERT_TRUE(data::LoadSceneFromText(*scene, file, "scene.json"));
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);  // the unknown layer, once
   EXPECT_EQ(scene->Find("A")->GetComponent<SphereCollider>()->Layer(), 1);
@@ -125,10 +115,9 @@ TEST_F(PhysicsTypesTest, TheSceneFilesLayersDecideWhichNamedVolumesMeet) {
 TEST_F(PhysicsTypesTest, LayersThatDoNotMakeAMatrixAreReportedAndEverythingMeets) {
   Write("physics/Bad.json", R"({"type": "PhysicsLayers", "names": ["Humans"], "apart": [{"a": "Humans", "b": "Cars"}]})");
   LogCapture log;
-  ASSERT_TRUE(data::LoadSceneFromJson(
+  ASSERT_TRUE(data::LoadSceneFromText(
       *scene,
-      {{"physicsLayers", "physics/Bad.json"},
-       {"objects", {{{"name", "A"}, {"components", {Component("SphereCollider", {})}}}}}},
+      R"({"physicsLayers": "physics/Bad.json", "objects": [{"name": "A", "components": [{"type": "SphereCollider"}]}]})",
       "scene.json"));
   ASSERT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_NE(log.Lines().front().text.find("assets/physics/Bad.json"), std::string::npos) << log.Lines().front().text;

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/all/RegisterEngineTypes.h"
 #include "engine/core/Screen.h"
 #include "engine/data/Assets.h"
@@ -70,10 +68,7 @@ class RenderFixture : public testing_support::SceneFixture {
     engine::Screen::Set(screenWidth_, screenHeight_);
   }
 
-  // Loads a scene file's JSON into the fixture's scene.
-  void Load(const nlohmann::json& sceneFile) {
-    ASSERT_TRUE(engine::data::LoadSceneFromJson(*scene, sceneFile, "test scene"));
-  }
+  // Loads a scene file's text into the fixture's scene.
   void LoadText(std::string_view sceneText) {
     ASSERT_TRUE(engine::data::LoadSceneFromText(*scene, sceneText, "test scene"));
   }

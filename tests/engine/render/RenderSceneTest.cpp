@@ -15,28 +15,25 @@
 #include "engine/visual/MeshShapes.h"
 #include "engine/visual/ProceduralMeshes.h"
 #include "engine/visual/VertexShaders.h"
-#include <nlohmann/json.hpp>
 
 #include "tests/engine/render/RenderFixture.h"
-
-using nlohmann::json;
 
 namespace render_test {
 namespace {
 
 // A main camera at `position` looking down by `pitch` degrees, as a scene file's object.
-json Camera(engine::vec3 position, float pitch) {
-  return {{"name", "MainCamera"},
-          {"position", {position.x, position.y, position.z}},
-          {"rotation", {pitch, 0, 0}},
-          {"components", {{{"type", "Camera"}, {"fieldOfView", 60}, {"nearClip", 0.3}, {"farClip", 500}}}}};
+std::string Camera(engine::vec3 position, float pitch) {
+  return R"({"name": "MainCamera", "position": [)" + std::to_string(position.x) + ", " + std::to_string(position.y) +
+         ", " + std::to_string(position.z) + R"(], "rotation": [)" + std::to_string(pitch) +
+         R"(, 0, 0], "components": [{"type": "Camera", "fieldOfView": 60, "nearClip": 0.3, "farClip": 500}]})";
 }
 
 using engine::vec3;
 using engine::vec4;
 
-json Renderer(json mesh, std::string material = "materials/Rock.json") {
-  return {{"type", "MeshRenderer"}, {"mesh", std::move(mesh)}, {"material", std::move(material)}};
+// A mesh renderer component; `mesh` is the text of its mesh description.
+std::string Renderer(const std::string& mesh, const std::string& material = "materials/Rock.json") {
+  return R"({"type": "MeshRenderer", "mesh": )" + mesh + R"(, "material": ")" + material + "\"}";
 }
 
 bool Near(engine::Color a, engine::Color b, float tolerance) {
@@ -52,8 +49,8 @@ vec4 LiftOf(const engine::visual::MeshRenderer& renderer) { return {renderer.Mes
 TEST_F(RenderSceneTest, AMaterialsOwnVertexShaderMovesItsVerticesByEachRenderersParameters) {
   engine::visual::VertexShaders::Add("TestLift", "void Deform(inout vec3 p, inout vec3 n) { p.y += iParameters.x; }",
                                      LiftOf);
-  Load({{"objects",
-         {Camera({0, 0, -6}, 0), {{"name", "Box"}, {"components", {Renderer({{"shape", "Box"}, {"height", 1.6}})}}}}}});
+  LoadText(R"({"objects": [)" + Camera({0, 0, -6}, 0) + R"(, {"name": "Box", "components": [)" +
+           Renderer(R"({"shape": "Box", "height": 1.6})") + "]}]}");
   auto& box = *scene->Find("Box")->GetComponent<engine::visual::MeshRenderer>();
   engine::visual::Material white, lifting;
   box.SetMaterial(&white);
@@ -81,26 +78,26 @@ TEST_F(RenderSceneTest, BeyondItsDistanceAShapesCoarseMeshIsDrawnInItsPlace) {
   const std::vector<std::pair<float, std::string>> cases = {{-2, "Box"}, {20, "TestFarWide"}};
   for (const auto& [z, shape] : cases) {
     SCOPED_TRACE(z);
-    auto picture = [&](json mesh) {
+    auto picture = [&](const std::string& mesh) {
       scene = std::make_unique<engine::Scene>();
-      Load({{"objects",
-             {Camera({0, 0, -6}, 0),
-              {{"name", "Box"}, {"position", {0, 0, z}}, {"components", {Renderer(std::move(mesh))}}}}}});
+      LoadText(R"({"objects": [)" + Camera({0, 0, -6}, 0) + R"(, {"name": "Box", "position": [0, 0, )" +
+               std::to_string(z) + R"(], "components": [)" + Renderer(mesh) + "]}]}");
       return Draw();
     };
-    const Picture lod = picture({{"shape", "TestFarWide"}});
-    const Picture expected = z < 0 ? picture({{"shape", "Box"}}) : picture({{"shape", "Box"}, {"size", {3, 1, 1}}});
-    const Picture other = z < 0 ? picture({{"shape", "Box"}, {"size", {3, 1, 1}}}) : picture({{"shape", "Box"}});
+    const std::string box = R"({"shape": "Box"})", wideBox = R"({"shape": "Box", "size": [3, 1, 1]})";
+    const Picture lod = picture(R"({"shape": "TestFarWide"})");
+    const Picture expected = z < 0 ? picture(box) : picture(wideBox);
+    const Picture other = z < 0 ? picture(wideBox) : picture(box);
     EXPECT_EQ(lod.Differences(expected), 0);
     EXPECT_GT(lod.Differences(other), 0);
   }
 }
 
 TEST_F(RenderSceneTest, OwnColoursShareTheirMaterialsDrawAndAFadedRendererShowsNothing) {
-  Load({{"objects",
-         {Camera({0, 0, -6}, 0),
-          {{"name", "Left"}, {"position", {-1.2, 0, 0}}, {"components", {Renderer({{"shape", "Box"}})}}},
-          {{"name", "Right"}, {"position", {1.2, 0, 0}}, {"components", {Renderer({{"shape", "Box"}})}}}}}});
+  const std::string box = Renderer(R"({"shape": "Box"})");
+  LoadText(R"({"objects": [)" + Camera({0, 0, -6}, 0) + R"(,
+      {"name": "Left", "position": [-1.2, 0, 0], "components": [)" + box + R"(]},
+      {"name": "Right", "position": [1.2, 0, 0], "components": [)" + box + "]}]}");
   const Picture plain = Draw();
   const int calls = renderer->LastFrame().drawCalls;
   auto& right = *scene->Find("Right")->GetComponent<engine::visual::MeshRenderer>();
@@ -121,9 +118,8 @@ TEST_F(RenderSceneTest, OwnColoursShareTheirMaterialsDrawAndAFadedRendererShowsN
 
 // A negative scale turns a mesh's winding round; a mirrored box must look like the box.
 TEST_F(RenderSceneTest, AMirroredMeshShowsItsOutside) {
-  Load({{"objects",
-         {Camera({2, 2, -5}, 20),
-          {{"name", "Box"}, {"rotation", {0, 30, 0}}, {"components", {Renderer({{"shape", "Box"}})}}}}}});
+  LoadText(R"({"objects": [)" + Camera({2, 2, -5}, 20) + R"(, {"name": "Box", "rotation": [0, 30, 0], "components": [)" +
+           Renderer(R"({"shape": "Box"})") + "]}]}");
   const Picture upright = Draw();
   scene->Find("Box")->GetTransform().SetLocalScale(engine::vec3(-1, 1, 1));
   const Picture mirrored = Draw();
@@ -133,10 +129,8 @@ TEST_F(RenderSceneTest, AMirroredMeshShowsItsOutside) {
 }
 
 TEST_F(RenderSceneTest, ALabelsPixelsChangeWithItsText) {
-  Load({{"objects",
-         {Camera({0, 0, -6}, 0),
-          {{"name", "Label"},
-           {"components", {{{"type", "WorldTextLabel"}, {"text", "12"}, {"fontSize", 1.5}, {"color", "#FFFFFF"}}}}}}}});
+  LoadText(R"({"objects": [)" + Camera({0, 0, -6}, 0) + R"(, {"name": "Label", "components": [
+      {"type": "WorldTextLabel", "text": "12", "fontSize": 1.5, "color": "#FFFFFF"}]}]})");
   auto& label = *scene->Find("Label")->GetComponent<engine::ui::WorldTextLabel>();
   const Picture twelve = Draw();
   label.SetText("+48");
@@ -151,13 +145,10 @@ TEST_F(RenderSceneTest, ALabelsPixelsChangeWithItsText) {
 // A wall stands between the camera and a red label with a green backing: the plain label is
 // hidden behind it, the overlay label and its plate are drawn over it.
 TEST_F(RenderSceneTest, AnOverlayLabelAndItsBackingAreDrawnOverTheGeometryInFrontOfIt) {
-  Load({{"objects",
-         {Camera({0, 0, -6}, 0),
-          {{"name", "Wall"}, {"position", {0, 0, -2}}, {"components", {Renderer({{"shape", "Box"}, {"size", {8, 8, 0.2}}})}}},
-          {{"name", "Label"},
-           {"components",
-            {{{"type", "WorldTextLabel"}, {"text", "88"}, {"fontSize", 1.5}, {"color", "#FF0000"},
-              {"backing", "#00FF00"}}}}}}}});
+  LoadText(R"({"objects": [)" + Camera({0, 0, -6}, 0) + R"(,
+      {"name": "Wall", "position": [0, 0, -2], "components": [)" + Renderer(R"({"shape": "Box", "size": [8, 8, 0.2]})") + R"(]},
+      {"name": "Label", "components": [{"type": "WorldTextLabel", "text": "88", "fontSize": 1.5, "color": "#FF0000",
+                                        "backing": "#00FF00"}]}]})");
   auto& label = *scene->Find("Label")->GetComponent<engine::ui::WorldTextLabel>();
   auto count = [](const Picture& p, auto pick) {
     int n = 0;
@@ -187,11 +178,8 @@ TEST_F(RenderSceneTest, AnOverlayLabelAndItsBackingAreDrawnOverTheGeometryInFron
 // Far away, strokes thinner than a pixel still leave their mark: a row of I's a few pixels tall
 // shows as many separate marks, not as a gap.
 TEST_F(RenderSceneTest, AFarLabelKeepsItsThinStrokes) {
-  Load({{"objects",
-         {Camera({0, 0, -6}, 0),
-          {{"name", "Label"},
-           {"position", {0, 0, 30}},
-           {"components", {{{"type", "WorldTextLabel"}, {"text", "I I I I I I"}, {"fontSize", 0.5}, {"color", "#FF0000"}}}}}}}});
+  LoadText(R"({"objects": [)" + Camera({0, 0, -6}, 0) + R"(, {"name": "Label", "position": [0, 0, 30], "components": [
+      {"type": "WorldTextLabel", "text": "I I I I I I", "fontSize": 0.5, "color": "#FF0000"}]}]})");
   const Picture p = Draw();
   int row = -1, best = 0;
   for (int y = 0; y < p.height; ++y) {
@@ -210,19 +198,12 @@ TEST_F(RenderSceneTest, AFarLabelKeepsItsThinStrokes) {
 
 // The level change's backdrop hangs just in front of the camera; its mask is the hole.
 TEST_F(RenderSceneTest, TheTransitionMaskCoversAllAtScaleZeroAndOpensTheMiddleAtOne) {
-  Load({{"objects",
-         {{{"name", "MainCamera"},
-           {"components", {{{"type", "Camera"}, {"fieldOfView", 60}, {"nearClip", 0.3}, {"farClip", 500}}}},
-           {"children",
-            {{{"name", "Effect"},
-              {"position", {0, 0, 0.31}},
-              {"scale", {0.01, 0.01, 0.01}},
-              {"children",
-               {{{"name", "Back"}, {"components", {{{"type", "Sprite"}, {"color", "#1B1440"}, {"size", {100, 100}}}}}},
-                {{"name", "Hole"},
-                 {"components",
-                  {{{"type", "SpriteMask"}, {"shape", "Circle"}, {"size", {12, 12}},
-                    {"maskedSprites", {"MainCamera/Effect/Back"}}}}}}}}}}}}}}});
+  LoadText(R"({"objects": [{"name": "MainCamera",
+      "components": [{"type": "Camera", "fieldOfView": 60, "nearClip": 0.3, "farClip": 500}],
+      "children": [{"name": "Effect", "position": [0, 0, 0.31], "scale": [0.01, 0.01, 0.01], "children": [
+        {"name": "Back", "components": [{"type": "Sprite", "color": "#1B1440", "size": [100, 100]}]},
+        {"name": "Hole", "components": [{"type": "SpriteMask", "shape": "Circle", "size": [12, 12],
+                                         "maskedSprites": ["MainCamera/Effect/Back"]}]}]}]}]})");
   const engine::Color backdrop(0x1B / 255.0f, 0x14 / 255.0f, 0x40 / 255.0f);
   auto& hole = scene->Find("MainCamera/Effect/Hole")->GetTransform();
 
@@ -242,7 +223,7 @@ TEST_F(RenderSceneTest, TheTransitionMaskCoversAllAtScaleZeroAndOpensTheMiddleAt
 }
 
 TEST_F(RenderSceneTest, TheSkyGradientFollowsTheCurrentSky) {
-  Load({{"objects", {Camera({0, 0, 0}, 0)}}});
+  LoadText(R"({"objects": [)" + Camera({0, 0, 0}, 0) + "]}");
   engine::visual::SkyMaterial sunset;
   sunset.SetColors({1, 0, 0, 1}, {0, 1, 0, 1});
   engine::visual::Sky& sky = scene->Service<engine::visual::Sky>();
@@ -256,21 +237,13 @@ TEST_F(RenderSceneTest, TheSkyGradientFollowsTheCurrentSky) {
 }
 
 TEST_F(RenderSceneTest, InterfaceImagesAndTextFadeWithTheirGroup) {
-  Load({{"objects",
-         {Camera({0, 0, 0}, 0),
-          {{"name", "Canvas"},
-           {"components", {{{"type", "Canvas"}, {"referenceResolution", {1080, 1920}}}}},
-           {"children",
-            {{{"name", "Panel"},
-              {"components",
-               {{{"type", "UiRect"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}},
-                {{"type", "UiGroup"}},
-                {{"type", "Image"}, {"color", "#FF2020"}}}},
-              {"children",
-               {{{"name", "Title"},
-                 {"components",
-                  {{{"type", "UiRect"}, {"size", {1000, 300}}},
-                   {{"type", "TextLabel"}, {"text", "LEVEL 1"}, {"fontSize", 200}, {"color", "#FFFFFF"}}}}}}}}}}}}}});
+  LoadText(R"({"objects": [)" + Camera({0, 0, 0}, 0) + R"(,
+      {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1080, 1920]}], "children": [
+        {"name": "Panel", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                                         {"type": "UiGroup"}, {"type": "Image", "color": "#FF2020"}],
+         "children": [{"name": "Title", "components": [
+           {"type": "UiRect", "size": [1000, 300]},
+           {"type": "TextLabel", "text": "LEVEL 1", "fontSize": 200, "color": "#FFFFFF"}]}]}]}]})");
   Frames(1);
   const Picture shown = Draw();
   EXPECT_TRUE(Near(shown.At(5, 5), engine::Color(1, 0x20 / 255.0f, 0x20 / 255.0f), 0.01f));
@@ -287,16 +260,11 @@ TEST_F(RenderSceneTest, InterfaceImagesAndTextFadeWithTheirGroup) {
 }
 
 TEST_F(RenderSceneTest, EveryParticleOfEveryEffectIsOneDraw) {
-  json effect = {{"type", "ParticleEffect"},
-                 {"startLifetime", {{"constant", 5}}},
-                 {"startSpeed", {{"constant", 0.5}}},
-                 {"startSize", {{"constant", 0.4}}},
-                 {"startColor", {{"constant", "#FFE040"}}},
-                 {"rateOverTime", 200}};
-  Load({{"objects",
-         {Camera({0, 0, -8}, 0),
-          {{"name", "Left"}, {"position", {-1.5, 0, 0}}, {"components", {effect}}},
-          {{"name", "Right"}, {"position", {1.5, 0, 0}}, {"components", {effect}}}}}});
+  const std::string effect = R"({"type": "ParticleEffect", "startLifetime": {"constant": 5}, "startSpeed": {"constant": 0.5},
+      "startSize": {"constant": 0.4}, "startColor": {"constant": "#FFE040"}, "rateOverTime": 200})";
+  LoadText(R"({"objects": [)" + Camera({0, 0, -8}, 0) + R"(,
+      {"name": "Left", "position": [-1.5, 0, 0], "components": [)" + effect + R"(]},
+      {"name": "Right", "position": [1.5, 0, 0], "components": [)" + effect + "]}]}");
   const Picture empty = Draw();
   const int calls = renderer->LastFrame().drawCalls;
   Frames(60);

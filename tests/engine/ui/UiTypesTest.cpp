@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/data/Registry.h"
-#include "engine/data/Fields.h"
+#include "engine/data/SaveFields.h"
 #include "engine/data/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,11 +17,12 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/WorldTextLabel.h"
+#include "tests/support/Json.h"
 #include "tests/support/SceneFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
-using nlohmann::json;
+using testing_support::Json;
 
 namespace {
 
@@ -31,47 +31,42 @@ class UiTypesTest : public testing_support::SceneFixture {
   UiTypesTest() { RegisterTypes(data::Registry::Global()); }
 };
 
-json Component(const std::string& type, json fields) {
-  fields["type"] = type;
-  return fields;
+// A component's entry in a file: its fields (an object's text) with its type put first.
+std::string Component(const std::string& type, const std::string& fields) {
+  const std::string rest = fields.substr(fields.find('{') + 1);
+  return R"({"type": ")" + type + (rest.find_first_not_of(" }") == std::string::npos ? "\"}" : "\", " + rest);
 }
 
 // Every widget authored once in a template; each value is checked where it landed, and the
 // fields saved back read as they were authored.
 TEST_F(UiTypesTest, ATemplateSetsEveryAuthoredField) {
-  const json canvasFields = {{"referenceResolution", {720, 1280}}, {"sortingOrder", 2}};
-  const json rectFields = {{"anchorMin", {0, 0.25}},  {"anchorMax", {1, 0.75}},
-                           {"pivot", {0.5, 0}},       {"anchoredPosition", {10, -20}},
-                           {"size", {-40, 64}}};
-  const json groupFields = {{"alpha", 0.5}, {"interactable", false}};
-  const json imageFields = {{"color", "#FF8000"},      {"texture", "ui/bar.png"},  {"shape", "RoundedRectangle"},
-                            {"cornerRadius", 12},      {"raycastTarget", false}};
-  const json sliderFields = {{"value", 30}, {"minValue", 10}, {"maxValue", 50}, {"fill", "Bar/Fill"}};
-  const json labelFields = {{"text", "Уровень 3"},          {"fontSize", 72},
-                            {"color", "#10203040"},         {"horizontalAlignment", "Left"},
-                            {"verticalAlignment", "Bottom"}, {"font", ""},
-                            {"shrinkToFit", true}};
-  const json spriteFields = {{"color", "#000000"}, {"texture", ""}, {"size", {3, 2}}};
-  const json maskFields = {{"shape", "Rectangle"}, {"size", {4, 4}}, {"maskedSprites", {"Curtain"}}};
-  json worldLabelFields = labelFields;
-  worldLabelFields["fontSize"] = 1.5;
+  const std::string canvasFields = R"({"referenceResolution": [720, 1280], "sortingOrder": 2})";
+  const std::string rectFields = R"({"anchorMin": [0, 0.25], "anchorMax": [1, 0.75], "pivot": [0.5, 0],
+                                     "anchoredPosition": [10, -20], "size": [-40, 64]})";
+  const std::string groupFields = R"({"alpha": 0.5, "interactable": false})";
+  const std::string imageFields = R"({"color": "#FF8000", "texture": "ui/bar.png", "shape": "RoundedRectangle",
+                                      "cornerRadius": 12, "raycastTarget": false})";
+  const std::string sliderFields = R"({"value": 30, "minValue": 10, "maxValue": 50, "fill": "Bar/Fill"})";
+  const std::string labelFields = R"({"text": "Уровень 3", "fontSize": 72, "color": "#10203040",
+                                      "horizontalAlignment": "Left", "verticalAlignment": "Bottom", "font": "",
+                                      "shrinkToFit": true})";
+  const std::string spriteFields = R"({"color": "#000000", "texture": "", "size": [3, 2]})";
+  const std::string maskFields = R"({"shape": "Rectangle", "size": [4, 4], "maskedSprites": ["Curtain"]})";
+  Json worldLabelFields = Json::Parse(labelFields);
+  worldLabelFields.Set("/fontSize", Json::Parse("1.5"));
 
-  const json file = {
-      {"name", "Canvas"},
-      {"components", {Component("Canvas", canvasFields), Component("UiGroup", groupFields)}},
-      {"children",
-       {{{"name", "Bar"},
-         {"components", {Component("UiRect", rectFields), Component("Slider", sliderFields)}},
-         {"children",
-          {{{"name", "Fill"},
-            {"components", {Component("UiRect", {}), Component("Image", imageFields),
-                            Component("Button", {{"interactable", false}})}}}}}},
-        {{"name", "Title"}, {"components", {Component("UiRect", {}), Component("TextLabel", labelFields)}}},
-        {{"name", "Label"}, {"components", {Component("WorldTextLabel", worldLabelFields)}}},
-        {{"name", "Curtain"}, {"components", {Component("Sprite", spriteFields)}}},
-        {{"name", "Hole"}, {"components", {Component("SpriteMask", maskFields)}}}}}};
+  const std::string file = R"({"name": "Canvas", "components": [)" + Component("Canvas", canvasFields) + ", " +
+                           Component("UiGroup", groupFields) + R"(], "children": [
+      {"name": "Bar", "components": [)" + Component("UiRect", rectFields) + ", " + Component("Slider", sliderFields) +
+                           R"(], "children": [
+        {"name": "Fill", "components": [{"type": "UiRect"}, )" + Component("Image", imageFields) +
+                           R"(, {"type": "Button", "interactable": false}]}]},
+      {"name": "Title", "components": [{"type": "UiRect"}, )" + Component("TextLabel", labelFields) + R"(]},
+      {"name": "Label", "components": [)" + Component("WorldTextLabel", worldLabelFields.Dump()) + R"(]},
+      {"name": "Curtain", "components": [)" + Component("Sprite", spriteFields) + R"(]},
+      {"name": "Hole", "components": [)" + Component("SpriteMask", maskFields) + "]}]}";
   LogCapture log;
-  auto t = data::TemplateFromJson(file, "canvas.json");
+  auto t = data::TemplateFromText(file, "canvas.json");
   ASSERT_NE(t, nullptr);
   GameObject* root = scene->Instantiate(*t);
   ASSERT_NE(root, nullptr);
@@ -126,21 +121,20 @@ TEST_F(UiTypesTest, ATemplateSetsEveryAuthoredField) {
 
   const auto& registry = data::Registry::Global();
   auto saved = [&](const char* type, const engine::Component& c) {
-    return data::SaveComponentFields(*registry.Find(type), c, &root->GetTransform());
+    return Json::Parse(data::SaveComponentText(*registry.Find(type), c, &root->GetTransform()));
   };
-  EXPECT_EQ(saved("Canvas", canvas), canvasFields);
-  EXPECT_EQ(saved("UiGroup", group), groupFields);
-  EXPECT_EQ(saved("UiRect", rect), rectFields);
-  EXPECT_EQ(saved("Slider", slider), sliderFields);
-  EXPECT_EQ(saved("Image", image), imageFields);
-  EXPECT_EQ(saved("TextLabel", title), labelFields);
-  EXPECT_EQ(saved("Sprite", sprite), spriteFields);
-  EXPECT_EQ(saved("SpriteMask", mask), maskFields);
+  EXPECT_EQ(saved("Canvas", canvas), Json::Parse(canvasFields));
+  EXPECT_EQ(saved("UiGroup", group), Json::Parse(groupFields));
+  EXPECT_EQ(saved("UiRect", rect), Json::Parse(rectFields));
+  EXPECT_EQ(saved("Slider", slider), Json::Parse(sliderFields));
+  EXPECT_EQ(saved("Image", image), Json::Parse(imageFields));
+  EXPECT_EQ(saved("TextLabel", title), Json::Parse(labelFields));
+  EXPECT_EQ(saved("Sprite", sprite), Json::Parse(spriteFields));
+  EXPECT_EQ(saved("SpriteMask", mask), Json::Parse(maskFields));
 }
 
 TEST_F(UiTypesTest, AnOpacityOutsideZeroToOneIsKeptInside) {
-  auto t = data::TemplateFromJson({{"name", "Panel"}, {"components", {Component("UiGroup", {{"alpha", 3}})}}},
-                                  "panel.json");
+  auto t = data::TemplateFromText(R"({"name": "Panel", "components": [{"type": "UiGroup", "alpha": 3}]})", "panel.json");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(scene->Instantiate(*t)->GetComponent<UiGroup>()->Alpha(), 1);
 }

@@ -5,12 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Registry.h"
-#include "engine/data/Fields.h"
+#include "engine/data/SaveFields.h"
 #include "engine/data/SceneFile.h"
 #include "engine/track/RegisterTypes.h"
 #include "engine/tween/Tweens.h"
@@ -20,11 +18,12 @@
 #include "engine/visual/RegisterTypes.h"
 #include "engine/visual/Sky.h"
 #include "engine/visual/SkyMaterial.h"
+#include "tests/support/Json.h"
 #include "tests/support/SceneFixture.h"
 
 using namespace engine;
 using namespace engine::visual;
-using nlohmann::json;
+using testing_support::Json;
 
 namespace {
 
@@ -36,7 +35,7 @@ class VisualTypesTest : public testing_support::SceneFixture {
     data::Assets::SetRoot(CROWDSLIDE_SOURCE_ASSETS);
   }
 
-  void Load(const json& file) { ASSERT_TRUE(data::LoadSceneFromJson(*scene, file, "scene.json")); }
+  void Load(const std::string& file) { ASSERT_TRUE(data::LoadSceneFromText(*scene, file, "scene.json")); }
   MeshRenderer& RendererOf(const char* path) { return *scene->Find(path)->GetComponent<MeshRenderer>(); }
 };
 
@@ -57,40 +56,30 @@ TEST_F(VisualTypesTest, EveryMaterialFileOfTheGameLoadsClean) {
 // A shape or vertex shader nobody added is said in the log with the object's name, not drawn
 // as something else.
 TEST_F(VisualTypesTest, AShapeOrVertexShaderNobodyAddedIsAnErrorNamingTheObject) {
-  const std::vector<std::pair<json, std::string>> cases = {
-      {{{"type", "MeshRenderer"}, {"mesh", {{"shape", "Hexagon"}}}}, "MeshRenderer on \"Odd\": no mesh shape named \"Hexagon\""},
-      {{{"type", "MeshRenderer"}, {"material", "materials/HumanCrowd.json"}},
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"type": "MeshRenderer", "mesh": {"shape": "Hexagon"}})", "MeshRenderer on \"Odd\": no mesh shape named \"Hexagon\""},
+      {R"({"type": "MeshRenderer", "material": "materials/HumanCrowd.json"})",
        "MeshRenderer on \"Odd\": no vertex shader named \"HumanFigure\""},
   };
   for (const auto& [component, message] : cases) {
     SCOPED_TRACE(message);
     scene = std::make_unique<Scene>();
     LogCapture log;
-    Load({{"objects", {{{"name", "Odd"}, {"components", {component}}}}}});
+    Load(R"({"objects": [{"name": "Odd", "components": [)" + component + "]}]}");
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(log.Lines().front().text.rfind(message, 0), 0u) << log.Lines().front().text;
   }
 }
 
 TEST_F(VisualTypesTest, AMeshRendererTakesItsShapeMaterialOwnColourAndTrackFromTheFile) {
-  Load({{"objects",
-         {{{"name", "Track"}, {"components", {{{"type", "Track"}, {"points", {{0, 0, 0}, {0, 0, 10}}}}}}},
-          {{"name", "Tube"},
-           {"components",
-            {{{"type", "MeshRenderer"},
-              {"mesh", {{"shape", "TrackTube"}, {"segments", 20}, {"thickness", 0.4}}},
-              {"material", "materials/Tube.json"},
-              {"track", "Track"}}}}},
-          {{"name", "Box"},
-           {"components",
-            {{{"type", "MeshRenderer"},
-              {"mesh", {{"shape", "Box"}, {"size", {1, 2, 3}}}},
-              {"material", "materials/Rock.json"},
-              {"color", "#FF0000"},
-              {"castShadow", true}}}}},
-          {{"name", "Plain"},
-           {"components",
-            {{{"type", "MeshRenderer"}, {"material", "materials/Rock.json"}, {"color", "#FF0000"}, {"ownColor", false}}}}}}}});
+  Load(R"({"objects": [
+      {"name": "Track", "components": [{"type": "Track", "points": [[0, 0, 0], [0, 0, 10]]}]},
+      {"name": "Tube", "components": [{"type": "MeshRenderer", "mesh": {"shape": "TrackTube", "segments": 20, "thickness": 0.4},
+                                       "material": "materials/Tube.json", "track": "Track"}]},
+      {"name": "Box", "components": [{"type": "MeshRenderer", "mesh": {"shape": "Box", "size": [1, 2, 3]},
+                                      "material": "materials/Rock.json", "color": "#FF0000", "castShadow": true}]},
+      {"name": "Plain", "components": [{"type": "MeshRenderer", "material": "materials/Rock.json", "color": "#FF0000",
+                                        "ownColor": false}]}]})");
   const MeshRenderer& tube = RendererOf("Tube");
   EXPECT_EQ(tube.Mesh().shape, "TrackTube");
   EXPECT_EQ(tube.Mesh().segments, 20);
@@ -113,9 +102,8 @@ TEST_F(VisualTypesTest, AMeshRendererTakesItsShapeMaterialOwnColourAndTrackFromT
   // Saved back, each renderer reads as it was authored: the box keeps its own colour, the plain
   // one still follows its material.
   const auto* type = data::Registry::Global().Find("MeshRenderer");
-  const json saved = data::SaveComponentFields(*type, plain);
-  EXPECT_EQ(saved["ownColor"], false);
-  EXPECT_EQ(data::SaveComponentFields(*type, box)["ownColor"], true);
+  EXPECT_EQ(Json::Parse(data::SaveComponentText(*type, plain)).At("/ownColor"), Json::Parse("false"));
+  EXPECT_EQ(Json::Parse(data::SaveComponentText(*type, box)).At("/ownColor"), Json::Parse("true"));
 }
 
 TEST_F(VisualTypesTest, ATubeWithoutATrackFollowsTheTrackOnItsOwnObject) {
@@ -203,10 +191,8 @@ TEST_F(VisualTypesTest, ALevelWithoutASkyKeepsThePreviousOne) {
 
 TEST_F(VisualTypesTest, TheSceneFileSetsTheLightFogAndFirstSky) {
   LogCapture log;
-  Load({{"light", {{"direction", {0, -1, 0}}, {"ambient", 0.3}}},
-        {"fog", {{"start", 10}, {"end", "far"}}},
-        {"sky", "materials/Sky_02.json"},
-        {"objects", json::array()}});
+  Load(R"({"light": {"direction": [0, -1, 0], "ambient": 0.3}, "fog": {"start": 10, "end": "far"},
+           "sky": "materials/Sky_02.json", "objects": []})");
   const Environment& environment = scene->Service<Environment>();
   EXPECT_EQ(environment.light.direction, vec3(0, -1, 0));
   EXPECT_FLOAT_EQ(environment.light.ambient, 0.3f);
@@ -220,7 +206,7 @@ TEST_F(VisualTypesTest, TheSceneFileSetsTheLightFogAndFirstSky) {
 TEST_F(VisualTypesTest, TheSceneFileSkyGivesWayToALevelSky) {
   SkyMaterial level;
   scene->Service<Sky>().SetCurrent(&level);
-  Load({{"sky", "materials/Sky_02.json"}, {"objects", json::array()}});
+  Load(R"({"sky": "materials/Sky_02.json", "objects": []})");
   scene->Service<Environment>();
   EXPECT_EQ(scene->Service<Sky>().Current(), &level);
 }
