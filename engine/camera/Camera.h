@@ -21,8 +21,8 @@ class Camera : public Component {
   void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
   float FarClipPlane() const { return _farClipPlane; }
   void SetFarClipPlane(float distance) { _farClipPlane = distance; }
-  bool IsMain() const { return _isMain; }
-  void SetMain(bool main) { _isMain = main; }
+  bool IsMain() const { return isMain_; }
+  void SetMain(bool main) { isMain_ = main; }
 
   // The current scene's MainCamera: the first enabled main camera on an active object, or null.
   static Camera* Main();
@@ -56,7 +56,7 @@ class Camera : public Component {
   float _fieldOfView = 60;
   float _nearClipPlane = 0.3f;
   float _farClipPlane = 1000;
-  bool _isMain = true;
+  bool isMain_ = true;
   SceneList<Camera>::Membership listed_;
 };
 

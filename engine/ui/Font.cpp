@@ -101,68 +101,68 @@ Font* Font::Get(const std::string& path) {
 }
 
 Font::Font(std::vector<unsigned char> file, std::string name)
-    : _name(std::move(name)), _face(std::make_unique<Face>()), _atlas(size_t(AtlasWidth) * AtlasHeight, 0) {
-  _face->file = std::move(file);
-  const unsigned char* data = _face->file.data();
+    : name_(std::move(name)), face_(std::make_unique<Face>()), atlas_(size_t(AtlasWidth) * AtlasHeight, 0) {
+  face_->file = std::move(file);
+  const unsigned char* data = face_->file.data();
   // stb_truetype reads the table directory without bounds checks, so it is checked here first;
   // a collection's first font is the one used.
-  const std::vector<unsigned char>& bytes = _face->file;
+  const std::vector<unsigned char>& bytes = face_->file;
   const bool collection = bytes.size() >= 16 && std::string(bytes.begin(), bytes.begin() + 4) == "ttcf";
   const size_t offset = collection ? BigEndian(bytes, 12, 4) : 0;
   if (bytes.size() < 12 || !TablesInside(bytes, offset) ||
-      !stbtt_InitFont(&_face->info, data, static_cast<int>(offset)))
-    throw Error("Not a TrueType font: " + _name);
-  _face->emScale = stbtt_ScaleForMappingEmToPixels(&_face->info, 1);
-  _face->pixelScale = stbtt_ScaleForMappingEmToPixels(&_face->info, GlyphPixels);
+      !stbtt_InitFont(&face_->info, data, static_cast<int>(offset)))
+    throw Error("Not a TrueType font: " + name_);
+  face_->emScale = stbtt_ScaleForMappingEmToPixels(&face_->info, 1);
+  face_->pixelScale = stbtt_ScaleForMappingEmToPixels(&face_->info, GlyphPixels);
   int ascent = 0, descent = 0, lineGap = 0;
-  stbtt_GetFontVMetrics(&_face->info, &ascent, &descent, &lineGap);
-  _ascent = static_cast<float>(ascent) * _face->emScale;
-  _descent = static_cast<float>(descent) * _face->emScale;
-  _lineGap = static_cast<float>(lineGap) * _face->emScale;
+  stbtt_GetFontVMetrics(&face_->info, &ascent, &descent, &lineGap);
+  ascent_ = static_cast<float>(ascent) * face_->emScale;
+  descent_ = static_cast<float>(descent) * face_->emScale;
+  lineGap_ = static_cast<float>(lineGap) * face_->emScale;
 }
 
 Font::~Font() = default;
 
 const Glyph& Font::GetGlyph(char32_t codepoint) {
-  auto it = _glyphs.find(codepoint);
-  if (it == _glyphs.end()) it = _glyphs.emplace(codepoint, Render(codepoint)).first;
+  auto it = glyphs_.find(codepoint);
+  if (it == glyphs_.end()) it = glyphs_.emplace(codepoint, Render(codepoint)).first;
   return it->second;
 }
 
 float Font::Kerning(const Glyph& left, const Glyph& right) const {
-  return static_cast<float>(stbtt_GetGlyphKernAdvance(&_face->info, left.index, right.index)) * _face->emScale;
+  return static_cast<float>(stbtt_GetGlyphKernAdvance(&face_->info, left.index, right.index)) * face_->emScale;
 }
 
 bool Font::Pack(int width, int height, int& x, int& y) {
   constexpr int Gap = 1;  // keeps filtering from bleeding a neighbour into a glyph's edge
-  if (_shelfX + width > AtlasWidth) {
-    _shelfX = 0;
-    _shelfY += _shelfHeight + Gap;
-    _shelfHeight = 0;
+  if (shelfX_ + width > AtlasWidth) {
+    shelfX_ = 0;
+    shelfY_ += shelfHeight_ + Gap;
+    shelfHeight_ = 0;
   }
-  if (width > AtlasWidth || _shelfY + height > AtlasHeight) return false;
-  x = _shelfX;
-  y = _shelfY;
-  _shelfX += width + Gap;
-  _shelfHeight = std::max(_shelfHeight, height);
+  if (width > AtlasWidth || shelfY_ + height > AtlasHeight) return false;
+  x = shelfX_;
+  y = shelfY_;
+  shelfX_ += width + Gap;
+  shelfHeight_ = std::max(shelfHeight_, height);
   return true;
 }
 
 Glyph Font::Render(char32_t codepoint) {
   Glyph g;
-  g.index = stbtt_FindGlyphIndex(&_face->info, static_cast<int>(codepoint));
+  g.index = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint));
   int advance = 0, bearing = 0;
-  stbtt_GetGlyphHMetrics(&_face->info, g.index, &advance, &bearing);
-  g.advance = static_cast<float>(advance) * _face->emScale;
+  stbtt_GetGlyphHMetrics(&face_->info, g.index, &advance, &bearing);
+  g.advance = static_cast<float>(advance) * face_->emScale;
 
   int w = 0, h = 0, xoff = 0, yoff = 0;
-  unsigned char* field = stbtt_GetGlyphSDF(&_face->info, _face->pixelScale, g.index, SdfSpread, SdfEdge,
+  unsigned char* field = stbtt_GetGlyphSDF(&face_->info, face_->pixelScale, g.index, SdfSpread, SdfEdge,
                                            static_cast<float>(SdfEdge) / SdfSpread, &w, &h, &xoff, &yoff);
   if (!field) return g;  // a blank: nothing to draw
   int x = 0, y = 0;
   if (Pack(w, h, x, y)) {
     for (int row = 0; row < h; ++row)
-      std::copy_n(field + size_t(row) * size_t(w), w, _atlas.begin() + std::ptrdiff_t((y + row) * AtlasWidth + x));
+      std::copy_n(field + size_t(row) * size_t(w), w, atlas_.begin() + std::ptrdiff_t((y + row) * AtlasWidth + x));
     const vec2 atlas(AtlasWidth, AtlasHeight);
     g.uvMin = vec2(x, y) / atlas;
     g.uvMax = vec2(x + w, y + h) / atlas;
@@ -170,12 +170,12 @@ Glyph Font::Render(char32_t codepoint) {
     g.quadMin = vec2(xoff, -(yoff + h)) / GlyphPixels;
     g.quadMax = vec2(xoff + w, -yoff) / GlyphPixels;
     g.visible = true;
-    ++_version;
-  } else if (!_fullReported) {
-    _fullReported = true;
+    ++version_;
+  } else if (!fullReported_) {
+    fullReported_ = true;
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codepoint));
-    Log::Error("The glyph atlas of " + _name + " is full; " + code + " and later new glyphs are not drawn");
+    Log::Error("The glyph atlas of " + name_ + " is full; " + code + " and later new glyphs are not drawn");
   }
   stbtt_FreeSDF(field, nullptr);
   return g;

@@ -48,30 +48,30 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  const std::string& Name() const { return _name; }
-  float Ascent() const { return _ascent; }    // above the baseline, positive
-  float Descent() const { return _descent; }  // below the baseline, negative
-  float LineHeight() const { return _ascent - _descent + _lineGap; }
+  const std::string& Name() const { return name_; }
+  float Ascent() const { return ascent_; }    // above the baseline, positive
+  float Descent() const { return descent_; }  // below the baseline, negative
+  float LineHeight() const { return ascent_ - descent_ + lineGap_; }
 
   const Glyph& GetGlyph(char32_t codepoint);
   float Kerning(const Glyph& left, const Glyph& right) const;
 
-  const std::vector<unsigned char>& AtlasPixels() const { return _atlas; }  // rows top first
-  unsigned Version() const { return _version; }
+  const std::vector<unsigned char>& AtlasPixels() const { return atlas_; }  // rows top first
+  unsigned Version() const { return version_; }
 
  private:
   struct Face;
   bool Pack(int width, int height, int& x, int& y);
   Glyph Render(char32_t codepoint);
 
-  std::string _name;
-  std::unique_ptr<Face> _face;
-  float _ascent = 0, _descent = 0, _lineGap = 0;
-  std::unordered_map<char32_t, Glyph> _glyphs;  // references stay valid as it grows
-  std::vector<unsigned char> _atlas;
-  int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
-  unsigned _version = 0;
-  bool _fullReported = false;
+  std::string name_;
+  std::unique_ptr<Face> face_;
+  float ascent_ = 0, descent_ = 0, lineGap_ = 0;
+  std::unordered_map<char32_t, Glyph> glyphs_;  // references stay valid as it grows
+  std::vector<unsigned char> atlas_;
+  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  unsigned version_ = 0;
+  bool fullReported_ = false;
 };
 
 }  // namespace engine::ui

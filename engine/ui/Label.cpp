@@ -10,51 +10,51 @@ namespace engine::ui {
 void Label::SetText(std::string text) {
   if (text == _text) return;
   _text = std::move(text);
-  _dirty = true;
+  dirty_ = true;
 }
 
 void Label::SetFontSize(float size) {
   if (size == _fontSize) return;
   _fontSize = size;
-  _dirty = true;
+  dirty_ = true;
 }
 
 void Label::SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
   if (horizontal == _horizontal && vertical == _vertical) return;
   _horizontal = horizontal;
   _vertical = vertical;
-  _dirty = true;
+  dirty_ = true;
 }
 
 void Label::SetFontPath(std::string path) {
   if (path == _fontPath) return;
   _fontPath = std::move(path);
-  _dirty = true;
+  dirty_ = true;
 }
 
 void Label::SetShrinkToFit(bool shrink) {
   _shrinkToFit = shrink;
-  _dirty = true;
+  dirty_ = true;
 }
 
 void Label::Rebuild() {
   const Rect box = Box();
-  if (_dirty || box != _builtBox) Build(box);
+  if (dirty_ || box != builtBox_) Build(box);
 }
 
 int Label::CharacterCount() {
   Rebuild();
-  return static_cast<int>(_characters.size());
+  return static_cast<int>(characters_.size());
 }
 
 Quad2 Label::CharacterCorners(int index) {
   Rebuild();
-  return Corners(At(_characters, index));
+  return Corners(At(characters_, index));
 }
 
 const std::vector<GlyphQuad>& Label::Quads() {
   Rebuild();
-  return _quads;
+  return quads_;
 }
 
 void Label::AlignLine(size_t firstCharacter, size_t firstQuad, float width, const Rect& box) {
@@ -62,13 +62,13 @@ void Label::AlignLine(size_t firstCharacter, size_t firstQuad, float width, cons
   if (_horizontal == HorizontalAlignment::Center) x = box.Center().x - width * 0.5f;
   if (_horizontal == HorizontalAlignment::Right) x = box.max.x - width;
   const vec2 shift(x, 0);
-  for (size_t i = firstCharacter; i < _characters.size(); ++i) {
-    _characters[i].min += shift;
-    _characters[i].max += shift;
+  for (size_t i = firstCharacter; i < characters_.size(); ++i) {
+    characters_[i].min += shift;
+    characters_[i].max += shift;
   }
-  for (size_t i = firstQuad; i < _quads.size(); ++i) {
-    _quads[i].rect.min += shift;
-    _quads[i].rect.max += shift;
+  for (size_t i = firstQuad; i < quads_.size(); ++i) {
+    quads_[i].rect.min += shift;
+    quads_[i].rect.max += shift;
   }
 }
 
@@ -91,10 +91,10 @@ float Label::WidestLine(Font& font, const std::u32string& text) const {
 }
 
 void Label::Build(const Rect& box) {
-  _characters.clear();
-  _quads.clear();
-  _builtBox = box;
-  _dirty = false;
+  characters_.clear();
+  quads_.clear();
+  builtBox_ = box;
+  dirty_ = false;
   Font* font = GetFont();
   if (!font) return;
 
@@ -119,8 +119,8 @@ void Label::Build(const Rect& box) {
   for (const char32_t c : text) {
     if (c == U'\n') {
       AlignLine(lineCharacters, lineQuads, pen, box);
-      lineCharacters = _characters.size();
-      lineQuads = _quads.size();
+      lineCharacters = characters_.size();
+      lineQuads = quads_.size();
       baseline -= lineHeight;
       pen = 0;
       previous = nullptr;
@@ -128,10 +128,10 @@ void Label::Build(const Rect& box) {
     }
     const Glyph& glyph = font->GetGlyph(c);
     if (previous) pen += font->Kerning(*previous, glyph) * size;
-    _characters.push_back({{pen, baseline + descent}, {pen + glyph.advance * size, baseline + ascent}});
+    characters_.push_back({{pen, baseline + descent}, {pen + glyph.advance * size, baseline + ascent}});
     if (glyph.visible) {
       const vec2 origin(pen, baseline);
-      _quads.push_back({{origin + glyph.quadMin * size, origin + glyph.quadMax * size}, glyph.uvMin, glyph.uvMax});
+      quads_.push_back({{origin + glyph.quadMin * size, origin + glyph.quadMax * size}, glyph.uvMin, glyph.uvMax});
     }
     pen += glyph.advance * size;
     previous = &glyph;

@@ -79,11 +79,11 @@ class Label : public Component {
   HorizontalAlignment _horizontal = HorizontalAlignment::Center;
   VerticalAlignment _vertical = VerticalAlignment::Middle;
 
-  std::vector<Rect> _characters;
-  std::vector<GlyphQuad> _quads;
-  Rect _builtBox;
+  std::vector<Rect> characters_;
+  std::vector<GlyphQuad> quads_;
+  Rect builtBox_;
   bool _shrinkToFit = false;
-  bool _dirty = true;
+  bool dirty_ = true;
 };
 
 }  // namespace engine::ui

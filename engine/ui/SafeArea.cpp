@@ -12,8 +12,8 @@ void SafeArea::Apply() {
   const auto* canvas = GetGameObject().GetComponentInParent<Canvas>();
   if (!rect || !canvas || canvas->ScaleFactor() <= 0) return;
   const float margin = _margin * static_cast<float>(Screen::Width()) / canvas->ScaleFactor();
-  if (margin == _applied) return;
-  _applied = margin;
+  if (margin == applied_) return;
+  applied_ = margin;
   rect->SetAnchors(vec2(0), vec2(1));
   rect->SetPivot(vec2(0.5f));
   rect->SetAnchoredPosition(vec2(0));

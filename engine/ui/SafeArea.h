@@ -20,7 +20,7 @@ class SafeArea final : public Component {
   void Apply();
 
   float _margin = 0.04f;
-  float _applied = -1;
+  float applied_ = -1;
 };
 
 }  // namespace engine::ui

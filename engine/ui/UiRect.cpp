@@ -33,7 +33,7 @@ vec2 UiRect::AnchoredPosition() const {
 
 void UiRect::SetAnchoredPosition(vec2 position) {
   _anchoredPosition = position;
-  _placed = false;  // the transform's current position is no longer the one to keep
+  placed_ = false;  // the transform's current position is no longer the one to keep
   LayoutIfActive();
 }
 
@@ -63,15 +63,15 @@ Quad2 UiRect::ScreenCorners() const {
   return {vec2(world[0]), vec2(world[1]), vec2(world[2]), vec2(world[3])};
 }
 
-bool UiRect::MovedSincePlaced() const { return _placed && GetTransform().LocalPosition() != _placedAt; }
+bool UiRect::MovedSincePlaced() const { return placed_ && GetTransform().LocalPosition() != placedAt_; }
 
 void UiRect::Place() {
   _anchoredPosition = AnchoredPosition();
   Transform& t = GetTransform();
   const vec3 target(AnchorPoint() + _anchoredPosition, t.LocalPosition().z);
   if (t.LocalPosition() != target) t.SetLocalPosition(target);
-  _placedAt = target;
-  _placed = true;
+  placedAt_ = target;
+  placed_ = true;
 }
 
 void UiRect::LayoutIfActive() {

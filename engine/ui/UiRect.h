@@ -54,8 +54,8 @@ class UiRect final : public Component {
   vec2 _pivot{0.5f};
   vec2 _anchoredPosition{0};
   vec2 _sizeDelta{100, 100};
-  vec3 _placedAt{0};  // the local position the last layout wrote
-  bool _placed = false;
+  vec3 placedAt_{0};  // the local position the last layout wrote
+  bool placed_ = false;
 };
 
 }  // namespace engine::ui

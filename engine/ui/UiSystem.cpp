@@ -15,25 +15,25 @@
 namespace engine::ui {
 
 UiSystem::UiSystem(Scene& scene)
-    : _scene(scene), _hook(scene.AddPhaseHook(FramePhase::Input, [this] { HandlePointer(); })) {}
+    : scene_(scene), hook_(scene.AddPhaseHook(FramePhase::Input, [this] { HandlePointer(); })) {}
 
-UiSystem::~UiSystem() { _scene.RemovePhaseHook(_hook); }
+UiSystem::~UiSystem() { scene_.RemovePhaseHook(hook_); }
 
 void UiSystem::CollectCanvases() {
-  _canvases.clear();
-  for (const Transform* root : _scene.Roots()) {
+  canvases_.clear();
+  for (const Transform* root : scene_.Roots()) {
     Canvas* canvas = root->GetGameObject().GetComponent<Canvas>();
-    if (canvas && canvas->IsActiveAndEnabled()) _canvases.push_back(canvas);
+    if (canvas && canvas->IsActiveAndEnabled()) canvases_.push_back(canvas);
   }
   // A stable insertion sort: canvases are few, and std::stable_sort would allocate every frame.
-  for (size_t i = 1; i < _canvases.size(); ++i)
-    for (size_t j = i; j > 0 && _canvases[j - 1]->SortingOrder() > _canvases[j]->SortingOrder(); --j)
-      std::swap(_canvases[j - 1], _canvases[j]);
+  for (size_t i = 1; i < canvases_.size(); ++i)
+    for (size_t j = i; j > 0 && canvases_[j - 1]->SortingOrder() > canvases_[j]->SortingOrder(); --j)
+      std::swap(canvases_[j - 1], canvases_[j]);
 }
 
 void UiSystem::Layout() {
   CollectCanvases();
-  for (Canvas* canvas : _canvases) {
+  for (Canvas* canvas : canvases_) {
     canvas->Layout();
     for (Transform* child : canvas->GetTransform().Children())
       if (UiRect* rect = child->GetGameObject().GetComponent<UiRect>()) rect->Layout();
@@ -50,18 +50,18 @@ void UiSystem::Collect(const Canvas& canvas, const Transform& object, float alph
   for (const auto& component : go.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(component.get()))
-      _items.push_back({&canvas, image, nullptr, go.GetComponent<UiRect>(), alpha, receivesPointer});
+      items_.push_back({&canvas, image, nullptr, go.GetComponent<UiRect>(), alpha, receivesPointer});
     else if (auto* label = dynamic_cast<TextLabel*>(component.get()))
-      _items.push_back({&canvas, nullptr, label, nullptr, alpha, receivesPointer});
+      items_.push_back({&canvas, nullptr, label, nullptr, alpha, receivesPointer});
   }
   for (const Transform* child : object.Children()) Collect(canvas, *child, alpha, receivesPointer);
 }
 
 const std::vector<UiDrawItem>& UiSystem::DrawList() {
   CollectCanvases();
-  _items.clear();
-  for (const Canvas* canvas : _canvases) Collect(*canvas, canvas->GetTransform(), 1, true);
-  return _items;
+  items_.clear();
+  for (const Canvas* canvas : canvases_) Collect(*canvas, canvas->GetTransform(), 1, true);
+  return items_;
 }
 
 const Image* UiSystem::Pick(vec2 pixel) {
@@ -94,11 +94,11 @@ Button* UiSystem::ButtonAt(vec2 pixel) {
 
 void UiSystem::HandlePointer() {
   Layout();
-  if (Input::PointerDown()) _pressed = ButtonOf(Pick(Input::PointerPosition()));
+  if (Input::PointerDown()) pressed_ = ButtonOf(Pick(Input::PointerPosition()));
   if (!Input::PointerUp()) return;
   Button* released = ButtonOf(Pick(Input::PointerPosition()));
-  Button* pressed = _pressed.Get();
-  _pressed.Reset();
+  Button* pressed = pressed_.Get();
+  pressed_.Reset();
   if (released && released == pressed) released->OnClick.Raise();
 }
 

@@ -61,11 +61,11 @@ class UiSystem {
   void CollectCanvases();
   void Collect(const Canvas& canvas, const Transform& object, float alpha, bool receivesPointer);
 
-  Scene& _scene;
-  int _hook;
-  Ref<Button> _pressed;
-  std::vector<Canvas*> _canvases;
-  std::vector<UiDrawItem> _items;
+  Scene& scene_;
+  int hook_;
+  Ref<Button> pressed_;
+  std::vector<Canvas*> canvases_;
+  std::vector<UiDrawItem> items_;
 };
 
 }  // namespace engine::ui

@@ -76,16 +76,16 @@ void Human::ReturnToPool() {
 }
 
 void Human::DelayedReturnToPool(float delay) {
-  _pendingReturn = ObjectPooler::Instance().DelayedReturnObject(GetGameObject(), GetGameObject().Name(), delay,
+  pendingReturn_ = ObjectPooler::Instance().DelayedReturnObject(GetGameObject(), GetGameObject().Name(), delay,
                                                [self = engine::Ref<Human>(this)] {
                                                  if (self) self->ResetForPooling();
                                                });
 }
 
 void Human::ReturnToPoolIfOut() {
-  if (!_pendingReturn.IsRunning()) return;
+  if (!pendingReturn_.IsRunning()) return;
   // Stopped first, so the late return cannot take this copy back from a crowd it has rejoined.
-  _pendingReturn.Stop();
+  pendingReturn_.Stop();
   ReturnToPool();
 }
 

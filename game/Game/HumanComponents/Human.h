@@ -74,7 +74,7 @@ class Human : public engine::Component {
   engine::Ref<engine::physics::Collider> _collider;
   engine::Ref<HumanPlacingAlongTube> _placingAlongTube;
   engine::RoutineHandle _flipRoutine;
-  engine::RoutineHandle _pendingReturn;
+  engine::RoutineHandle pendingReturn_;
 };
 
 }  // namespace Game::HumanComponents

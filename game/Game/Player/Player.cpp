@@ -44,8 +44,8 @@ void Player::InitializeOrigin() {
   origin->PlacingAlongTube().SetSplineSideMotion(_splineFollowers->CrowdFollowerSideMotion());
   origin->PlacingAlongTube().SetInitialPosition(start);
   _playerCrowdHandler->Construct(*origin);
-  if (_startWhenSpawned) {
-    _startWhenSpawned = false;
+  if (startWhenSpawned_) {
+    startWhenSpawned_ = false;
     StartMove();
   }
 }
@@ -54,13 +54,13 @@ void Player::OnLevelSelected() {
   // The previous level's leader is not this level's: until the new one is spawned, two frames
   // from now, a start waits for it.
   _origin.Reset();
-  _startWhenSpawned = false;
+  startWhenSpawned_ = false;
   ResetCamera();
 }
 
 void Player::StartMove() {
   if (!_origin) {
-    _startWhenSpawned = true;
+    startWhenSpawned_ = true;
     return;
   }
   _origin->PlayJumpAnimation();

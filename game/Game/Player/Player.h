@@ -45,7 +45,7 @@ class Player : public engine::Component {
   engine::Ref<HumanComponents::Human> _origin;
   const Imported_Assets::Data_Holder::GameData* _gameData = nullptr;
   // The level was started before its leader was spawned.
-  bool _startWhenSpawned = false;
+  bool startWhenSpawned_ = false;
 };
 
 }  // namespace Game::Player

@@ -128,10 +128,10 @@ void PlayerCrowdHandler::DivideHumans() {
 void PlayerCrowdHandler::AddHumans() {
   const int room = MaxHumans - Count();
   if (_value > room) {
-    if (!_capLogged)
+    if (!capLogged_)
       engine::Log::Warning("The crowd stops at " + std::to_string(MaxHumans) + " humans: " + std::to_string(_value) +
                            " more were asked for, " + std::to_string(std::max(room, 0)) + " join.");
-    _capLogged = true;
+    capLogged_ = true;
     _value = std::max(room, 0);
   }
   for (int i = 0; i < _value; ++i) AddHuman();
@@ -310,7 +310,7 @@ void PlayerCrowdHandler::PlaceHumans() {
     filled = 0;
     if (remaining > 0) angleStep = 360 / (capacity > static_cast<float>(remaining) ? static_cast<float>(remaining) : capacity);
   }
-  _currentCrowdRadius = radius;
+  currentCrowdRadius_ = radius;
 }
 
 void PlayerCrowdHandler::UpdateScales() {

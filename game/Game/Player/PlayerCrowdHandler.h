@@ -39,7 +39,7 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   static constexpr int MaxHumans = 10000;
 
   HumanComponents::Human* CurrentOrigin() const { return _origin.Get(); }
-  float CurrentCrowdRadius() const { return _currentCrowdRadius; }
+  float CurrentCrowdRadius() const { return currentCrowdRadius_; }
   int Count() const { return static_cast<int>(_clones.size()); }
   const std::vector<engine::Ref<HumanComponents::Human>>& Clones() const { return _clones; }
 
@@ -94,8 +94,8 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   // Empty again once the level of the finish is replaced.
   engine::Ref<LevelFinish::Finish> _finish;
   int _preparedHumansCount = 0;
-  float _currentCrowdRadius = 0;
-  bool _capLogged = false;  // the cap is said once
+  float currentCrowdRadius_ = 0;
+  bool capLogged_ = false;  // the cap is said once
 };
 
 }  // namespace Game::Player

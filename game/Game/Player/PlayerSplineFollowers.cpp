@@ -54,14 +54,14 @@ void PlayerSplineFollowers::PrepareToStart() {
     follower->SetFollowSpeed(_gameData->playerMoveSpeed);
     follower->Restart(_gameData->initialPositionOnSpline);
   }
-  _oneFrameMovePending = true;
+  oneFrameMovePending_ = true;
 }
 
 void PlayerSplineFollowers::LateUpdate() {
   // Started after this frame's updates, so each follower's switch is on for exactly one of its
   // updates, wherever in the frame the level was selected.
-  if (!_oneFrameMovePending) return;
-  _oneFrameMovePending = false;
+  if (!oneFrameMovePending_) return;
+  oneFrameMovePending_ = false;
   StartRoutine(OneFrameMove());
 }
 

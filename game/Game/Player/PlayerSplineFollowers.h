@@ -42,7 +42,7 @@ class PlayerSplineFollowers : public engine::Component {
   engine::Ref<engine::track::TrackFollower> _cameraFollower;
   const Imported_Assets::Data_Holder::GameData* _gameData = nullptr;
   std::vector<engine::Ref<engine::track::TrackFollower>> _playerFollowers;
-  bool _oneFrameMovePending = false;
+  bool oneFrameMovePending_ = false;
 };
 
 }  // namespace Game::Player
