@@ -50,8 +50,6 @@ const AnimatorController::Link* AnimatorController::NextTransition(int from, flo
                                                                     std::span<const int> triggers) const {
   const AnimatorState& state = At(_states, from);
   const bool ended = !state.loop && time >= state.duration;
-  // Without a trigger only the end of the state can lead on: a running crowd's frame is this.
-  if (triggers.empty() && !ended) return nullptr;
   for (const Link& link : Resolved().links) {
     if (link.from != from && link.from != AnyState) continue;
     if (link.exit ? ended : std::find(triggers.begin(), triggers.end(), link.trigger) != triggers.end())
