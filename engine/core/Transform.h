@@ -28,16 +28,25 @@ class Transform final : public Object {
   void SetLocalScale(vec3 s);
   void SetLocalScale(float s) { SetLocalScale(vec3(s)); }
 
-  vec3 Position() const;
+  vec3 Position() const {
+    if (stale_ & StalePosition) RefreshPosition();
+    return vec3(world_[3]);
+  }
   void SetPosition(vec3 world);
-  quat Rotation() const;
+  quat Rotation() const {
+    if (stale_ & StaleRotation) RefreshRotation();
+    return worldRotation_;
+  }
   // The inverse of Rotation, kept until the rotation changes: undoing a parent's turn is what
   // every world rotation or direction set on a child asks for.
   quat InverseRotation() const;
   void SetRotation(quat world);
   vec3 EulerAngles() const { return math::QuatToEuler(Rotation()); }
   void SetEulerAngles(vec3 degrees) { SetRotation(math::EulerToQuat(degrees)); }
-  vec3 LossyScale() const;
+  vec3 LossyScale() const {
+    if (stale_ & StaleScale) RefreshScale();
+    return lossyScale_;
+  }
   void SetPositionAndRotation(vec3 position, quat rotation);
 
   vec3 Forward() const { return Rotation() * math::Forward; }
@@ -45,7 +54,11 @@ class Transform final : public Object {
   vec3 Up() const { return Rotation() * math::Up; }
   void LookAt(vec3 worldPoint, vec3 up = math::Up);
 
-  const mat4& LocalToWorld() const;
+  // The fresh cases inline: a big crowd reads its parent's matrix once per human.
+  const mat4& LocalToWorld() const {
+    if (stale_ & (StalePosition | StaleColumns)) RefreshWorld();
+    return world_;
+  }
   const mat4& WorldToLocal() const;
   vec3 TransformPoint(vec3 p) const { return vec3(LocalToWorld() * vec4(p, 1)); }
   vec3 InverseTransformPoint(vec3 p) const { return vec3(WorldToLocal() * vec4(p, 1)); }
@@ -84,7 +97,11 @@ class Transform final : public Object {
     StaleAll = 63,
   };
   void MarkStale(unsigned bits);
+  void MarkChildrenStale(unsigned added);
   void RefreshPosition() const;
+  void RefreshWorld() const;
+  void RefreshRotation() const;
+  void RefreshScale() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
