@@ -5,7 +5,7 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name, bool dormant)
-    : scene_(&scene), name_(std::move(name)), transform_(*this, Life()), dormant_(dormant) {}
+    : scene_(&scene), dormant_(dormant), transform_(*this, Life()), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
   // Components go first: their destructors may still look at their object.

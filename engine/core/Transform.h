@@ -103,18 +103,21 @@ class Transform final : public Object {
   void RefreshRotation() const;
   void RefreshScale() const;
 
-  GameObject* owner_;
+  // Laid out by use, so that a big crowd's frame reads a few neighbouring cache lines of each
+  // human and nothing else. First, after the base: what marking a subtree stale reads of each
+  // transform in it.
   Transform* parent_ = nullptr;
-  // Beside the links, so that marking a subtree stale reads one line of each transform in it.
   mutable unsigned char stale_ = StaleAll;
   std::vector<Transform*> children_;
+  // Then what placing the object and gathering its volumes read and write.
+  GameObject* owner_;
   vec3 localPosition_{0};
   quat localRotation_{1, 0, 0, 0};
   vec3 localScale_{1};
+  mutable vec3 lossyScale_{1};
   mutable mat4 world_{1};
   mutable quat worldRotation_{1, 0, 0, 0};
   mutable quat inverseRotation_{1, 0, 0, 0};
-  mutable vec3 lossyScale_{1};
   // Inverted on first use after the world matrix changed, since most objects never need it.
   mutable mat4 worldInverse_{1};
 };
