@@ -19,24 +19,52 @@ UiSystem::UiSystem(Scene& scene)
 
 UiSystem::~UiSystem() { scene_.RemovePhaseHook(hook_); }
 
-void UiSystem::CollectCanvases() {
-  canvases_.clear();
+void UiSystem::ListRects(const Transform& object, std::int32_t parent) {
+  for (const Transform* child : object.Children()) {
+    UiRect* rect = child->GetGameObject().GetComponent<UiRect>();
+    if (!rect) continue;
+    rects_.push_back({rect, parent, {}});
+    ListRects(*child, static_cast<std::int32_t>(rects_.size() - 1));
+  }
+}
+
+void UiSystem::ListWidgets() {
+  if (listedTree_ == scene_.TreeVersion() && listedWidgets_ == widgetsVersion_) return;
+  listedTree_ = scene_.TreeVersion();
+  listedWidgets_ = widgetsVersion_;
+  rootCanvases_.clear();
+  rects_.clear();
   for (const Transform* root : scene_.Roots()) {
     Canvas* canvas = root->GetGameObject().GetComponent<Canvas>();
-    if (canvas && canvas->IsActiveAndEnabled()) canvases_.push_back(canvas);
+    if (!canvas) continue;
+    const auto first = static_cast<std::uint32_t>(rects_.size());
+    ListRects(*root, -1);
+    rootCanvases_.push_back({canvas, first, static_cast<std::uint32_t>(rects_.size())});
   }
+}
+
+void UiSystem::CollectCanvases() {
+  ListWidgets();
+  canvases_.clear();
+  for (const ListedCanvas& listed : rootCanvases_)
+    if (listed.canvas->IsActiveAndEnabled()) canvases_.push_back(&listed);
   // A stable insertion sort: canvases are few, and std::stable_sort would allocate every frame.
   for (size_t i = 1; i < canvases_.size(); ++i)
-    for (size_t j = i; j > 0 && canvases_[j - 1]->SortingOrder() > canvases_[j]->SortingOrder(); --j)
+    for (size_t j = i; j > 0 && canvases_[j - 1]->canvas->SortingOrder() > canvases_[j]->canvas->SortingOrder(); --j)
       std::swap(canvases_[j - 1], canvases_[j]);
 }
 
 void UiSystem::Layout() {
   CollectCanvases();
-  for (Canvas* canvas : canvases_) {
-    canvas->Layout();
-    for (Transform* child : canvas->GetTransform().Children())
-      if (UiRect* rect = child->GetGameObject().GetComponent<UiRect>()) rect->Layout();
+  for (const ListedCanvas* listed : canvases_) {
+    listed->canvas->Layout();
+    const Rect canvasRect = listed->canvas->LocalRect();
+    for (std::uint32_t i = listed->first; i < listed->end; ++i) {
+      ListedRect& r = rects_[i];
+      const Rect& parent = r.parent < 0 ? canvasRect : rects_[static_cast<size_t>(r.parent)].local;
+      r.rect->PlaceIn(parent);
+      r.local = r.rect->LocalRectIn(parent);
+    }
   }
 }
 
@@ -60,7 +88,7 @@ void UiSystem::Collect(const Canvas& canvas, const Transform& object, float alph
 const std::vector<UiDrawItem>& UiSystem::DrawList() {
   CollectCanvases();
   items_.clear();
-  for (const Canvas* canvas : canvases_) Collect(*canvas, canvas->GetTransform(), 1, true);
+  for (const ListedCanvas* listed : canvases_) Collect(*listed->canvas, listed->canvas->GetTransform(), 1, true);
   return items_;
 }
 
@@ -96,10 +124,10 @@ void UiSystem::HandlePointer() {
   Layout();
   if (Input::PointerDown()) pressed_ = ButtonOf(Pick(Input::PointerPosition()));
   if (!Input::PointerUp()) return;
-  Button* released = ButtonOf(Pick(Input::PointerPosition()));
   Button* pressed = pressed_.Get();
   pressed_.Reset();
-  if (released && released == pressed) released->OnClick.Raise();
+  // Only a release over the button that took the press clicks: with none, nothing to look for.
+  if (pressed && ButtonOf(Pick(Input::PointerPosition())) == pressed) pressed->OnClick.Raise();
 }
 
 }  // namespace engine::ui

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class Scene;
@@ -36,6 +38,11 @@ struct UiDrawItem {
 // and Update, it lays out every canvas and handles the pointer: a press remembers the button
 // under it; a release raises that button's OnClick when the same button is still under the
 // pointer and interactable. The click handlers therefore run before this frame's Update.
+//
+// The layout places the rectangles below each canvas that are reached through objects that all
+// have one, parents first. Which ones those are is looked up again only after the tree changed or
+// a canvas or rectangle came or went, so a frame walks a list instead of the objects; each
+// rectangle is placed from its parent's rectangle of the same pass.
 class UiSystem {
  public:
   explicit UiSystem(Scene& scene);
@@ -54,17 +61,39 @@ class UiSystem {
   // Every widget to draw this frame, in order; rebuilt by each call.
   const std::vector<UiDrawItem>& DrawList();
 
+  // Called as a canvas or a rectangle is made or destroyed, in any scene: the lists of what to
+  // lay out are then looked up again.
+  static void WidgetsChanged() { ++widgetsVersion_; }
+
  private:
   void HandlePointer();
   const Image* Pick(vec2 pixel);
   static Button* ButtonOf(const Image* hit);
+  // A canvas on a root object and its rectangles' range in rects_.
+  struct ListedCanvas {
+    Canvas* canvas;
+    std::uint32_t first, end;
+  };
+  struct ListedRect {
+    UiRect* rect;
+    std::int32_t parent;  // its index in rects_, or -1 below the canvas
+    Rect local;           // this pass's rectangle, for its children
+  };
+
+  void ListWidgets();
+  void ListRects(const Transform& object, std::int32_t parent);
   void CollectCanvases();
   void Collect(const Canvas& canvas, const Transform& object, float alpha, bool receivesPointer);
+
+  static inline std::uint64_t widgetsVersion_ = 1;
 
   Scene& scene_;
   int hook_;
   Ref<Button> pressed_;
-  std::vector<Canvas*> canvases_;
+  std::vector<ListedCanvas> rootCanvases_;  // in root order, active or not
+  std::vector<ListedRect> rects_;
+  std::uint64_t listedTree_ = 0, listedWidgets_ = 0;
+  std::vector<const ListedCanvas*> canvases_;  // the active ones in drawing order
   std::vector<UiDrawItem> items_;
 };
 
