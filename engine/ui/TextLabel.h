@@ -10,6 +10,9 @@ class TextLabel final : public Label {
  public:
   TextLabel() : Label(48) {}
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  protected:
   Rect Box() const override;
 };

@@ -1,7 +1,6 @@
 #include "engine/ui/UiRect.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 
@@ -46,7 +45,6 @@ void UiRect::SetAnchoredPosition(vec2 position) {
 void UiRect::FindParent() const {
   const Transform* parent = GetTransform().Parent();
   parent_ = parent;
-  parentTree_ = GetGameObject().GetScene().TreeVersion();
   parentRect_ = nullptr;
   parentCanvas_ = nullptr;
   parentComponents_ = 0;
@@ -61,8 +59,7 @@ void UiRect::FindParent() const {
 
 Rect UiRect::ParentRect() const {
   const Transform* parent = GetTransform().Parent();
-  if (parent != parent_ || parentTree_ != GetGameObject().GetScene().TreeVersion() ||
-      (parent && parent->GetGameObject().Components().size() != parentComponents_))
+  if (parent != parent_ || (parent && parent->GetGameObject().Components().size() != parentComponents_))
     FindParent();
   if (parentRect_) return parentRect_->LocalRect();
   if (parentCanvas_) return parentCanvas_->LocalRect();

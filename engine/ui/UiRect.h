@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdint>
+#include <cstddef>
 
 #include "engine/core/Component.h"
 #include "engine/data/TypeBuilderFwd.h"
@@ -68,12 +68,11 @@ class UiRect final : public Component {
   vec2 _sizeDelta{100, 100};
   vec3 placedAt_{0};  // the local position the last layout wrote
   bool placed_ = false;
-  // The parent's UiRect or Canvas, looked up again only when the scene's tree or the parent's
+  // The parent's UiRect or Canvas, looked up again only when the parent or the number of its
   // components changed since: the lookup casts every component of the parent.
   mutable const Transform* parent_ = nullptr;
   mutable const UiRect* parentRect_ = nullptr;
   mutable const Canvas* parentCanvas_ = nullptr;
-  mutable std::uint64_t parentTree_ = 0;
   mutable size_t parentComponents_ = 0;
 };
 

@@ -34,12 +34,20 @@ void UiSystem::ListWidgets() {
   listedWidgets_ = widgetsVersion_;
   rootCanvases_.clear();
   rects_.clear();
+  drawn_.clear();
+  groups_.clear();
   for (const Transform* root : scene_.Roots()) {
     Canvas* canvas = root->GetGameObject().GetComponent<Canvas>();
     if (!canvas) continue;
-    const auto first = static_cast<std::uint32_t>(rects_.size());
+    ListedCanvas& listed = rootCanvases_.emplace_back();
+    listed.canvas = canvas;
+    listed.ownRect = root->GetGameObject().GetComponent<UiRect>();
+    listed.firstRect = static_cast<std::uint32_t>(rects_.size());
     ListRects(*root, -1);
-    rootCanvases_.push_back({canvas, first, static_cast<std::uint32_t>(rects_.size())});
+    listed.endRect = static_cast<std::uint32_t>(rects_.size());
+    listed.firstDrawn = static_cast<std::uint32_t>(drawn_.size());
+    ListDrawn(*root, -1);
+    listed.endDrawn = static_cast<std::uint32_t>(drawn_.size());
   }
 }
 
@@ -58,8 +66,9 @@ void UiSystem::Layout() {
   CollectCanvases();
   for (const ListedCanvas* listed : canvases_) {
     listed->canvas->Layout();
-    const Rect canvasRect = listed->canvas->LocalRect();
-    for (std::uint32_t i = listed->first; i < listed->end; ++i) {
+    // A rectangle on the canvas's own object, if any, is what its children are laid out in.
+    const Rect canvasRect = listed->ownRect ? listed->ownRect->LocalRect() : listed->canvas->LocalRect();
+    for (std::uint32_t i = listed->firstRect; i < listed->endRect; ++i) {
       ListedRect& r = rects_[i];
       const Rect& parent = r.parent < 0 ? canvasRect : rects_[static_cast<size_t>(r.parent)].local;
       r.rect->PlaceIn(parent);
@@ -68,27 +77,38 @@ void UiSystem::Layout() {
   }
 }
 
-void UiSystem::Collect(const Canvas& canvas, const Transform& object, float alpha, bool receivesPointer) {
+void UiSystem::ListDrawn(const Transform& object, std::int32_t group) {
   const GameObject& go = object.GetGameObject();
   if (!go.ActiveInHierarchy()) return;
-  if (const UiGroup* group = UiGroup::On(go)) {
-    alpha *= group->Alpha();
-    receivesPointer = receivesPointer && group->Interactable();
+  if (const UiGroup* own = UiGroup::On(go)) {
+    groups_.push_back({own, group, 1, true});
+    group = static_cast<std::int32_t>(groups_.size() - 1);
   }
   for (const auto& component : go.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(component.get()))
-      items_.push_back({&canvas, image, nullptr, go.GetComponent<UiRect>(), alpha, receivesPointer});
+      drawn_.push_back({image, nullptr, go.GetComponent<UiRect>(), group});
     else if (auto* label = dynamic_cast<TextLabel*>(component.get()))
-      items_.push_back({&canvas, nullptr, label, nullptr, alpha, receivesPointer});
+      drawn_.push_back({nullptr, label, nullptr, group});
   }
-  for (const Transform* child : object.Children()) Collect(canvas, *child, alpha, receivesPointer);
+  for (const Transform* child : object.Children()) ListDrawn(*child, group);
 }
 
 const std::vector<UiDrawItem>& UiSystem::DrawList() {
   CollectCanvases();
+  // Parents come before their children, so each group finds the one above it worked out.
+  for (ListedGroup& g : groups_) {
+    const ListedGroup* above = g.parent < 0 ? nullptr : &groups_[static_cast<size_t>(g.parent)];
+    g.alpha = (above ? above->alpha : 1) * g.group->Alpha();
+    g.receivesPointer = (!above || above->receivesPointer) && g.group->Interactable();
+  }
   items_.clear();
-  for (const ListedCanvas* listed : canvases_) Collect(*listed->canvas, listed->canvas->GetTransform(), 1, true);
+  for (const ListedCanvas* listed : canvases_)
+    for (std::uint32_t i = listed->firstDrawn; i < listed->endDrawn; ++i) {
+      const ListedDrawn& d = drawn_[i];
+      const ListedGroup* g = d.group < 0 ? nullptr : &groups_[static_cast<size_t>(d.group)];
+      items_.push_back({listed->canvas, d.image, d.label, d.rect, g ? g->alpha : 1, !g || g->receivesPointer});
+    }
   return items_;
 }
 
