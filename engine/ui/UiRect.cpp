@@ -15,6 +15,7 @@ void UiRect::SetAnchors(vec2 min, vec2 max) {
   _anchorMin = min;
   _anchorMax = max;
   _anchoredPosition = keep;
+  ++edits_;
   LayoutIfActive();
 }
 
@@ -22,6 +23,7 @@ void UiRect::SetPivot(vec2 pivot) {
   const vec2 keep = AnchoredPosition();
   _pivot = pivot;
   _anchoredPosition = keep;
+  ++edits_;
   LayoutIfActive();
 }
 
@@ -29,6 +31,7 @@ void UiRect::SetSizeDelta(vec2 sizeDelta) {
   const vec2 keep = AnchoredPosition();
   _sizeDelta = sizeDelta;
   _anchoredPosition = keep;
+  ++edits_;
   LayoutIfActive();
 }
 
@@ -39,6 +42,7 @@ vec2 UiRect::AnchoredPosition() const {
 void UiRect::SetAnchoredPosition(vec2 position) {
   _anchoredPosition = position;
   placed_ = false;  // the transform's current position is no longer the one to keep
+  ++edits_;
   LayoutIfActive();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/data/TypeBuilderFwd.h"
@@ -51,6 +52,11 @@ class UiRect final : public Component {
   // Places this object's transform alone, against its parent's rectangle `parent`: for a pass
   // that walks the parents first and so knows their rectangles already.
   void PlaceIn(const Rect& parent);
+  // Counts the setters' changes, so that such a pass can tell whether any came since it last
+  // placed this rectangle.
+  std::uint32_t Edits() const { return edits_; }
+  // The transform is where the last placement put it.
+  bool StillPlaced() const { return placed_ && !MovedSincePlaced(); }
 
   void OnEnable() override { Layout(); }
 
@@ -68,6 +74,7 @@ class UiRect final : public Component {
   vec2 _sizeDelta{100, 100};
   vec3 placedAt_{0};  // the local position the last layout wrote
   bool placed_ = false;
+  std::uint32_t edits_ = 0;
   // The parent's UiRect or Canvas, looked up again only when the parent or the number of its
   // components changed since: the lookup casts every component of the parent.
   mutable const Transform* parent_ = nullptr;

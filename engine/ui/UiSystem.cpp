@@ -23,7 +23,7 @@ void UiSystem::ListRects(const Transform& object, std::int32_t parent) {
   for (const Transform* child : object.Children()) {
     UiRect* rect = child->GetGameObject().GetComponent<UiRect>();
     if (!rect) continue;
-    rects_.push_back({rect, parent, {}});
+    rects_.push_back({rect, parent});
     ListRects(*child, static_cast<std::int32_t>(rects_.size() - 1));
   }
 }
@@ -71,8 +71,13 @@ void UiSystem::Layout() {
     for (std::uint32_t i = listed->firstRect; i < listed->endRect; ++i) {
       ListedRect& r = rects_[i];
       const Rect& parent = r.parent < 0 ? canvasRect : rects_[static_cast<size_t>(r.parent)].local;
+      // Placing again from the same parent rectangle and fields would change nothing.
+      if (r.placed && r.parentRect == parent && r.edits == r.rect->Edits() && r.rect->StillPlaced()) continue;
       r.rect->PlaceIn(parent);
       r.local = r.rect->LocalRectIn(parent);
+      r.parentRect = parent;
+      r.edits = r.rect->Edits();
+      r.placed = true;
     }
   }
 }

@@ -41,7 +41,8 @@ struct UiDrawItem {
 // pointer and interactable. The click handlers therefore run before this frame's Update.
 //
 // The layout places the rectangles below each canvas that are reached through objects that all
-// have one, parents first, each from its parent's rectangle of the same pass. What is laid out
+// have one, parents first, each from its parent's rectangle of the same pass; one whose parent's
+// rectangle, fields and transform are as the last pass left them is passed over. What is laid out
 // and what is drawn are looked up again only after the tree changed, a canvas or rectangle came
 // or went, or an image, label or group started or stopped being live; a frame walks those lists
 // instead of the objects.
@@ -81,7 +82,11 @@ class UiSystem {
   struct ListedRect {
     UiRect* rect;
     std::int32_t parent;  // its index in rects_, or -1 below the canvas
-    Rect local;           // this pass's rectangle, for its children
+    // As the pass last placed it: its rectangle, for its children, and what it came from.
+    Rect local{};
+    Rect parentRect{};
+    std::uint32_t edits = 0;
+    bool placed = false;
   };
   // A widget that is drawn, and the nearest enabled group at or above its object.
   struct ListedDrawn {
