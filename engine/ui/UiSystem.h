@@ -68,6 +68,7 @@ class UiSystem {
   // goes live or stops, in any scene: the lists of what to lay out and draw are then looked up
   // again.
   static void WidgetsChanged() { ++widgetsVersion_; }
+  static std::uint64_t WidgetsVersion() { return widgetsVersion_; }
 
  private:
   void HandlePointer();
