@@ -1,6 +1,7 @@
 #include "engine/ui/UiRect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 
@@ -48,7 +49,7 @@ void UiRect::SetAnchoredPosition(vec2 position) {
 
 void UiRect::FindParent() const {
   const Transform* parent = GetTransform().Parent();
-  parent_ = parent;
+  parentTree_ = GetGameObject().GetScene().TreeVersion();
   parentRect_ = nullptr;
   parentCanvas_ = nullptr;
   parentComponents_ = 0;
@@ -62,8 +63,10 @@ void UiRect::FindParent() const {
 }
 
 Rect UiRect::ParentRect() const {
+  // The same tree means the same parent, alive: it would have taken this object along.
   const Transform* parent = GetTransform().Parent();
-  if (parent != parent_ || (parent && parent->GetGameObject().Components().size() != parentComponents_))
+  if (parentTree_ != GetGameObject().GetScene().TreeVersion() ||
+      (parent && parent->GetGameObject().Components().size() != parentComponents_))
     FindParent();
   if (parentRect_) return parentRect_->LocalRect();
   if (parentCanvas_) return parentCanvas_->LocalRect();

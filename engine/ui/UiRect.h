@@ -75,9 +75,9 @@ class UiRect final : public Component {
   vec3 placedAt_{0};  // the local position the last layout wrote
   bool placed_ = false;
   std::uint32_t edits_ = 0;
-  // The parent's UiRect or Canvas, looked up again only when the parent or the number of its
-  // components changed since: the lookup casts every component of the parent.
-  mutable const Transform* parent_ = nullptr;
+  // The parent's UiRect or Canvas, looked up again only when the scene's tree or the number of
+  // the parent's components changed since: the lookup casts every component of the parent.
+  mutable std::uint64_t parentTree_ = 0;
   mutable const UiRect* parentRect_ = nullptr;
   mutable const Canvas* parentCanvas_ = nullptr;
   mutable size_t parentComponents_ = 0;

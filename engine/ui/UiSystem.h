@@ -77,7 +77,7 @@ class UiSystem {
   // A canvas on a root object, and the ranges of rects_ and drawn_ below it.
   struct ListedCanvas {
     Canvas* canvas;
-    const UiRect* ownRect;  // on the canvas's object too
+    const UiRect* ownRect;  // a rectangle on the canvas's own object, if any
     std::uint32_t firstRect, endRect, firstDrawn, endDrawn;
   };
   struct ListedRect {
