@@ -19,7 +19,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& GetGameObject() const { return *owner_; }
-  Transform& GetTransform() const;
+  Transform& GetTransform() const { return *transform_; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -56,6 +56,7 @@ class Component : public Object {
   friend class Scene;
   friend class RoutineScheduler;
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, kept here so that reaching it is one read
   std::uint64_t liveOrder_ = 0;  // when it last became live: its place in the update lists
   int routineCount_ = 0;
   bool enabled_ = true;

@@ -14,6 +14,7 @@ GameObject::~GameObject() {
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->transform_ = &transform_;
   components_.push_back(std::move(component));
   Component& c = *components_.back();
   scene_->ComponentAdded(c);
@@ -42,8 +43,6 @@ bool GameObject::IsPendingDestroyInHierarchy() const {
     if (t->GetGameObject().pendingDestroy_) return true;
   return false;
 }
-
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
 Component::~Component() = default;
 
