@@ -120,15 +120,6 @@ TrackSample SampledTrack::CurveAt(size_t frame, double distance) const {
   return s;
 }
 
-SampledTrack::Step SampledTrack::StepOf(double distance) const {
-  const double at = distance * stepsPerUnit_;
-  const size_t steps = even_.size() - 1;
-  if (!(at > 0)) return {0, 0.0f};  // also NaN
-  if (!(at < static_cast<double>(steps))) return {steps - 1, 1.0f};
-  const size_t index = static_cast<size_t>(at);
-  return {index, static_cast<float>(at - static_cast<double>(index))};
-}
-
 size_t SampledTrack::FrameBefore(double distance) const {
   // The even table names a sample near the answer; the steps from it settle the rounding of the
   // step and the uneven spacing of the samples.
@@ -149,12 +140,6 @@ TrackSample SampledTrack::Evaluate(double distance) const {
   s.right = glm::normalize(glm::cross(glm::mix(a.up, b.up, step.u), s.forward));
   s.up = glm::cross(s.forward, s.right);
   return s;
-}
-
-vec3 SampledTrack::Forward(double distance) const {
-  if (even_.size() == 1) return _frames.front().forward;
-  const Step step = StepOf(distance);
-  return ForwardBetween(even_[step.index], even_[step.index + 1], step.u);
 }
 
 double SampledTrack::DistanceOf(const PolylineTree::Nearest& nearest) const {

@@ -37,8 +37,13 @@ class SampledTrack {
 
   // The frame at a distance from the start, clamped to the track.
   TrackSample Evaluate(double distance) const;
-  // Its forward alone, as Evaluate gives it, for less work.
-  vec3 Forward(double distance) const;
+  // Its forward alone, as Evaluate gives it, for less work: inline, since a crowd asks for it
+  // once per human per frame.
+  vec3 Forward(double distance) const {
+    if (even_.size() == 1) return _frames.front().forward;
+    const Step step = StepOf(distance);
+    return ForwardBetween(even_[step.index], even_[step.index + 1], step.u);
+  }
   // Distance along the arc of the point of the track nearest to `point`: what BruteForceProject
   // returns, found through a tree of bounding boxes.
   double Project(vec3 point) const;
@@ -66,7 +71,14 @@ class SampledTrack {
   size_t FrameBefore(double distance) const;
   // The curve itself at a distance at or after sample `frame` and before the next.
   TrackSample CurveAt(size_t frame, double distance) const;
-  Step StepOf(double distance) const;
+  Step StepOf(double distance) const {
+    const double at = distance * stepsPerUnit_;
+    const size_t steps = even_.size() - 1;
+    if (!(at > 0)) return {0, 0.0f};  // also NaN
+    if (!(at < static_cast<double>(steps))) return {steps - 1, 1.0f};
+    const size_t index = static_cast<size_t>(at);
+    return {index, static_cast<float>(at - static_cast<double>(index))};
+  }
   static vec3 ForwardBetween(const EvenFrame& a, const EvenFrame& b, float u) {
     return glm::normalize(glm::mix(a.forward, b.forward, u));
   }

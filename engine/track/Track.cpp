@@ -40,11 +40,6 @@ float Track::WorldScale() const { return std::abs(GetTransform().LossyScale().x)
 
 float Track::Length() const { return static_cast<float>(Sampled().Length()) * WorldScale(); }
 
-double Track::ToFraction(double fraction) const {
-  if (!(fraction == fraction)) return 0;  // NaN
-  if (_closed) return fraction - std::floor(fraction);
-  return std::clamp(fraction, 0.0, 1.0);
-}
 
 TrackSample Track::Evaluate(double fraction) const {
   const SampledTrack& sampled = Sampled();
@@ -59,10 +54,7 @@ TrackSample Track::Evaluate(double fraction) const {
   return world;
 }
 
-vec3 Track::Forward(double fraction) const {
-  const SampledTrack& sampled = Sampled();
-  return GetTransform().Rotation() * sampled.Forward(ToFraction(fraction) * sampled.Length());
-}
+TrackForwards Track::Forwards() const { return TrackForwards(Sampled(), _closed, GetTransform().Rotation()); }
 
 double Track::Project(vec3 worldPoint) const {
   const SampledTrack& sampled = Sampled();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "Game/HumanComponents/Human.h"
 #include "Game/Player/PlayerCrowdHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,9 +17,10 @@ void CrowdCountPlacement::LateUpdate() {
   engine::vec3 sum(0);
   float top = std::numeric_limits<float>::lowest();
   int n = 0;
-  for (const auto& human : _crowd->Clones()) {
+  // The crowd's own list of its humans' transforms, the same humans in the same order.
+  for (const engine::Transform* human : _crowd->Placements().Transforms()) {
     if (!human) continue;
-    const engine::Transform& t = human->GetTransform();
+    const engine::Transform& t = *human;
     // A human in the crowd is placed in the crowd's own space: no world placement is needed.
     const bool inCrowd = t.Parent() == &crowd;
     const engine::vec3 p = inCrowd ? t.LocalPosition() : crowd.InverseTransformPoint(t.Position());
