@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "Game/HumanComponents/TubeFrame.h"
+#include "Game/Player/PlayerFollowerSideMotion.h"
+#include "RegisterTypes.h"
+#include "Tools/MathExtension.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Registry.h"
+#include "engine/data/SceneFile.h"
+#include "engine/track/RegisterTypes.h"
+#include "engine/track/SampledTrack.h"
+#include "engine/track/Track.h"
+#include "engine/track/TrackFollower.h"
+#include "tests/support/SceneFixture.h"
+
+using Game::HumanComponents::TubeFrame;
+using Game::HumanComponents::TubeTuning;
+using engine::quat;
+using engine::vec3;
+
+namespace {
+
+// A human's rotation worked out the plain way: the roll as an Euler rotation, the track's
+// forward looked up through the whole track and turned by its object, a look rotation with the
+// world's up and a normalised interpolation towards it.
+quat PlainRotation(const engine::track::Track& track, const engine::track::SampledTrack& sampled,
+                   const Game::Player::PlayerFollowerSideMotion& motion, const engine::Transform& crowd,
+                   const TubeTuning& tuning, vec3 position) {
+  const float s = motion.CurrentSideOffset(), m = motion.CurrentMaxSideOffset();
+  const float roll = Tools::MathExtension::Remap(s + position.x, -m, m, -tuning.maxZAngle, tuning.maxZAngle);
+  const quat rolled = glm::normalize(glm::angleAxis(roll * engine::math::Deg2Rad, engine::math::Forward));
+  const float length = track.Length();
+  const double percent = motion.TrackFollower().Percent();
+  double along = length > 0 ? percent + static_cast<double>(position.z * crowd.LossyScale().z) / length : percent;
+  along = track.Closed() ? along - std::floor(along) : std::clamp(along, 0.0, 1.0);
+  const vec3 forward = track.GetTransform().Rotation() * sampled.Forward(along * sampled.Length());
+  quat look = glm::inverse(crowd.Rotation()) * engine::math::LookRotation(forward, engine::math::Up);
+  if (glm::dot(rolled, look) < 0) look = -look;
+  const float f = engine::math::Clamp01(5 * engine::Time::DeltaTime());
+  return glm::normalize(rolled * (1 - f) + look * f);
+}
+
+struct TrackCase {
+  const char* what;
+  std::string track;  // the track object's JSON
+};
+
+void PrintTo(const TrackCase& c, std::ostream* out) { *out << c.what; }
+
+class TubeRotation : public testing_support::SceneFixture, public testing::WithParamInterface<TrackCase> {};
+
+// Over many crowd positions, side offsets, frame lengths and humans, the crowd's rotation of a
+// human is the plain one exactly.
+TEST_P(TubeRotation, IsThePlainRotationExactly) {
+  auto& registry = engine::data::Registry::Global();
+  engine::track::RegisterTypes(registry);
+  game::RegisterCrowdTypes(registry);
+  ASSERT_TRUE(engine::data::LoadSceneFromText(*scene, R"({"objects": [)" + GetParam().track + R"(,
+      {"name": "InputManager", "components": [{"type": "InputManager"}]},
+      {"name": "Crowd", "scale": [1.5, 1.5, 1.5], "components": [
+          {"type": "TrackFollower", "track": "Track", "followSpeed": 7},
+          {"type": "PlayerFollowerSideMotion", "_splineFollower": "Crowd", "_initialMaxSideOffset": 2}]}]})",
+                                              "rotation.json"));
+  const auto& track = *scene->Find("Track")->GetComponent<engine::track::Track>();
+  const engine::track::SampledTrack sampled(track.Points(), track.Rolls(), track.Closed());
+  auto& follower = *scene->Find("Crowd")->GetComponent<engine::track::TrackFollower>();
+  const auto& motion = *scene->Find("Crowd")->GetComponent<Game::Player::PlayerFollowerSideMotion>();
+  const engine::Transform& crowd = follower.GetTransform();
+  follower.SetFollow(true);
+
+  std::mt19937 random(7);
+  auto in = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+  int compared = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    follower.SetPercent(in(-0.05f, 1.05f));
+    follower.SetOffset({in(-2.5f, 2.5f), 0});
+    scene->Step(in(0.001f, 0.25f));
+    const TubeFrame tube = TubeFrame::Of(motion, &crowd);
+    for (int human = 0; human < 40; ++human) {
+      TubeTuning tuning;
+      tuning.maxZAngle = in(0, 60);
+      const vec3 position{in(-3, 3), in(0, 1), in(-4, 4)};
+      const quat plain = PlainRotation(track, sampled, motion, crowd, tuning, position);
+      const quat crowdRotation = tube.Rotation(tuning, position);
+      ASSERT_TRUE(crowdRotation == plain) << GetParam().what << ", frame " << frame << ", human " << human;
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, 300 * 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tracks, TubeRotation,
+    testing::Values(
+        TrackCase{"a rolled bend and climb on a turned, scaled object",
+                  R"({"name": "Track", "position": [3, -1, 2], "rotation": [10, 35, -5], "scale": [2, 2, 2],
+                      "components": [{"type": "Track", "points": [[0, 0, 0], [0, 2, 20], [15, 6, 35], [30, 6, 40]],
+                                      "rolls": [0, 20, -15, 0]}]})"},
+        TrackCase{"a closed loop, unturned",
+                  R"({"name": "Track", "components": [{"type": "Track", "closed": true,
+                      "points": [[0, 0, 0], [20, 0, 10], [0, 3, 30], [-20, 0, 10]]}]})"}),
+    [](const testing::TestParamInfo<TrackCase>& info) { return info.index == 0 ? "Turned" : "Closed"; });
+
+}  // namespace
