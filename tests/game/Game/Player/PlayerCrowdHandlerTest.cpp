@@ -169,6 +169,33 @@ TEST_F(Formation, TwelveHumansCloseTheSecondRingAtEightHundredDegrees) {
   for (int i = 3; i < 12; ++i) ExpectAt(i, Slot(480 + 40.0f * static_cast<float>(i - 3), 0.6f));
 }
 
+// A removal takes the first humans of the list in one go; the ones left are laid out again as a
+// crowd of their own size and keep being placed, each in its own slot.
+TEST_F(Formation, TheHumansLeftByARemovalTakeTheSlotsOfTheirCount) {
+  Grow(12);
+  Settle();
+  Human& eighth = At(7);
+  // The rings' centre: where the new leader stands when the removal lays the crowd out.
+  const engine::vec3 centre = eighth.GetTransform().LocalPosition();
+  crowd().Apply(OperationType::Remove, 7);
+  ASSERT_EQ(crowd().Count(), 5);
+  EXPECT_EQ(&At(0), &eighth);
+  EXPECT_EQ(crowd().CurrentOrigin(), &eighth);
+  Seconds(2);
+  const engine::vec2 slots[] = {{0.3f, 0}, {-0.15f, -0.2598f}, {-0.15f, 0.2598f}, {-0.3f, -0.5196f}, {0.3f, 0.5196f}};
+  for (int i = 0; i < 5; ++i) ExpectAt(i, {centre.x + slots[i].x, centre.z + slots[i].y});
+}
+
+// A human destroyed while the crowd lists it is no longer placed, and the others still are.
+TEST_F(Formation, AHumanDestroyedInTheCrowdIsLeftOutOfThePlacement) {
+  Grow(5);
+  scene->Destroy(At(2).GetGameObject());
+  Frames(1);
+  Settle();
+  ExpectAt(0, {0.3f, 0});
+  ExpectAt(4, {0.3f, 0.5196f});
+}
+
 // The crowd places its humans itself, once a frame: new humans start where the leader stands, and
 // in their first frame they cover 100 dt² of the way to their slots, as a human placing itself
 // would; a second placement in the same frame would take them further.
