@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Game/Player/PlayerFollowerSideMotion.h"
-#include "Tools/MathExtension.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/track/Track.h"
@@ -12,7 +11,6 @@
 namespace Game::HumanComponents {
 
 using engine::math::Lerp;
-using Tools::MathExtension;
 
 namespace {
 
@@ -57,6 +55,9 @@ TubeFrame TubeFrame::Of(const Player::PlayerFollowerSideMotion& sideMotion, cons
   frame.time_ = engine::Time::GameTime();
   frame.s_ = sideMotion.CurrentSideOffset();
   frame.m_ = sideMotion.CurrentMaxSideOffset();
+  // What the remaps of the squeeze and the roll share across the crowd, as Remap works it out.
+  frame.squeeze_ = (std::abs(frame.s_) - 0.0f) / (frame.m_ - 0.0f);
+  frame.width_ = frame.m_ - -frame.m_;
   frame.percent_ = follower.Percent();
   if (const engine::track::Track* track = follower.GetTrack()) {
     frame.forwards_ = track->Forwards();
@@ -72,7 +73,8 @@ TubeFrame TubeFrame::Of(const Player::PlayerFollowerSideMotion& sideMotion, cons
 engine::vec3 TubeFrame::Position(const TubeTuning& tuning, engine::vec3 slot, float& speed, engine::vec3 current) const {
   const float s = s_;
   const float sway = std::sin((time_ + tuning.jitterTimeOffset) * tuning.jitterSpeed) * tuning.maxJitterOffset;
-  const float compression = MathExtension::Remap(std::abs(s), 0, m_, 1, 1 / tuning.maxSideCompression);
+  // Remap(|s|, 0, m, 1, 1 / squeeze) with its first share taken from the frame.
+  const float compression = squeeze_ * (1 / tuning.maxSideCompression - 1.0f) + 1.0f;
   const float x = (slot.x + sway) * compression;
   const float across = x + s;
   const engine::vec3 target{x, tuning.heightOffset + tuning.heightMultiplier * across * across, slot.z};
@@ -81,7 +83,9 @@ engine::vec3 TubeFrame::Position(const TubeTuning& tuning, engine::vec3 slot, fl
 }
 
 engine::quat TubeFrame::Rotation(const TubeTuning& tuning, engine::vec3 position) const {
-  const float roll = MathExtension::Remap(s_ + position.x, -m_, m_, -tuning.maxZAngle, tuning.maxZAngle);
+  // Remap(s + x, -m, m, -maxZAngle, maxZAngle) with the frame's width.
+  const float share = (s_ + position.x - -m_) / width_;
+  const float roll = share * (tuning.maxZAngle - -tuning.maxZAngle) + -tuning.maxZAngle;
   // A roll alone: the Euler rotation with no pitch and no yaw.
   const engine::quat rolled = glm::normalize(glm::angleAxis(roll * engine::math::Deg2Rad, engine::math::Forward));
   return forwards_ ? TurnAlongTrack(rolled, position.z) : rolled;

@@ -50,6 +50,8 @@ class TubeFrame {
   float time_ = 0;  // game time
   float s_ = 0;     // the crowd's side offset
   float m_ = 0;     // the half-width
+  float squeeze_ = 0;  // |s| / m
+  float width_ = 0;    // 2 m, the tube's width
   std::optional<engine::track::TrackForwards> forwards_;
   double percent_ = 0;     // the follower's fraction
   float length_ = 0;       // of the track, in world units

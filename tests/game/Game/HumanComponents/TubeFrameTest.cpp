@@ -47,6 +47,19 @@ quat PlainRotation(const engine::track::Track& track, const engine::track::Sampl
   return glm::normalize(rolled * (1 - f) + look * f);
 }
 
+// The eased local position worked out the plain way, with the remaps and lerps as they are.
+vec3 PlainPosition(const Game::Player::PlayerFollowerSideMotion& motion, const TubeTuning& tuning, vec3 slot,
+                   float& speed, vec3 current) {
+  const float s = motion.CurrentSideOffset(), m = motion.CurrentMaxSideOffset(), dt = engine::Time::DeltaTime();
+  const float sway = std::sin((engine::Time::GameTime() + tuning.jitterTimeOffset) * tuning.jitterSpeed) *
+                     tuning.maxJitterOffset;
+  const float compression = Tools::MathExtension::Remap(std::abs(s), 0, m, 1, 1 / tuning.maxSideCompression);
+  const float x = (slot.x + sway) * compression;
+  const vec3 target{x, tuning.heightOffset + tuning.heightMultiplier * (x + s) * (x + s), slot.z};
+  speed = engine::math::Lerp(speed, 50.0f, 2 * dt);
+  return engine::math::Lerp(current, target, dt * speed);
+}
+
 struct TrackCase {
   const char* what;
   std::string track;  // the track object's JSON
@@ -54,11 +67,11 @@ struct TrackCase {
 
 void PrintTo(const TrackCase& c, std::ostream* out) { *out << c.what; }
 
-class TubeRotation : public testing_support::SceneFixture, public testing::WithParamInterface<TrackCase> {};
+class TubePlacementFormula : public testing_support::SceneFixture, public testing::WithParamInterface<TrackCase> {};
 
-// Over many crowd positions, side offsets, frame lengths and humans, the crowd's rotation of a
+// Over many crowd positions, side offsets, frame lengths and humans, the crowd's placement of a
 // human is the plain one exactly.
-TEST_P(TubeRotation, IsThePlainRotationExactly) {
+TEST_P(TubePlacementFormula, IsThePlainPlacementExactly) {
   auto& registry = engine::data::Registry::Global();
   engine::track::RegisterTypes(registry);
   game::RegisterCrowdTypes(registry);
@@ -84,9 +97,12 @@ TEST_P(TubeRotation, IsThePlainRotationExactly) {
     scene->Step(in(0.001f, 0.25f));
     const TubeFrame tube = TubeFrame::Of(motion, &crowd);
     for (int human = 0; human < 40; ++human) {
-      TubeTuning tuning;
-      tuning.maxZAngle = in(0, 60);
-      const vec3 position{in(-3, 3), in(0, 1), in(-4, 4)};
+      const TubeTuning tuning{in(0, 0.5f), in(0, 0.3f), in(0, 60), in(0.5f, 3), in(0, 8), in(0, 0.3f), in(0, 5)};
+      const vec3 slot{in(-3, 3), 0, in(-4, 4)}, current{in(-3, 3), in(0, 1), in(-4, 4)};
+      float speed = in(0, 50), plainSpeed = speed;
+      const vec3 position = tube.Position(tuning, slot, speed, current);
+      ASSERT_TRUE(position == PlainPosition(motion, tuning, slot, plainSpeed, current) && speed == plainSpeed)
+          << GetParam().what << ", frame " << frame << ", human " << human;
       const quat plain = PlainRotation(track, sampled, motion, crowd, tuning, position);
       const quat crowdRotation = tube.Rotation(tuning, position);
       ASSERT_TRUE(crowdRotation == plain) << GetParam().what << ", frame " << frame << ", human " << human;
@@ -97,7 +113,7 @@ TEST_P(TubeRotation, IsThePlainRotationExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tracks, TubeRotation,
+    Tracks, TubePlacementFormula,
     testing::Values(
         TrackCase{"a rolled bend and climb on a turned, scaled object",
                   R"({"name": "Track", "position": [3, -1, 2], "rotation": [10, 35, -5], "scale": [2, 2, 2],
