@@ -142,6 +142,13 @@ TrackSample SampledTrack::Evaluate(double distance) const {
   return s;
 }
 
+std::vector<quat> SampledTrack::UprightLooks(quat rotation) const {
+  std::vector<quat> looks;
+  looks.reserve(even_.size());
+  for (const EvenFrame& e : even_) looks.push_back(math::LookRotation(rotation * e.forward, math::Up));
+  return looks;
+}
+
 double SampledTrack::DistanceOf(const PolylineTree::Nearest& nearest) const {
   if (nearest.piece < 0) return 0;  // a point with a NaN coordinate is near nothing
   const double from = _frames[static_cast<size_t>(nearest.piece)].distance;

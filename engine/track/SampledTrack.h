@@ -44,6 +44,20 @@ class SampledTrack {
     const Step step = StepOf(distance);
     return ForwardBetween(even_[step.index], even_[step.index + 1], step.u);
   }
+  // The rotation facing along the track with the world's up at every step of the even table,
+  // the forward turned by `rotation` first: what UprightLookAt blends.
+  std::vector<quat> UprightLooks(quat rotation) const;
+  // The rotation facing along the track at a distance with the world's up, blended from the
+  // table UprightLooks made: off the look at the blended forward by the square of the small turn
+  // between two steps.
+  quat UprightLookAt(const std::vector<quat>& looks, double distance) const {
+    if (looks.size() == 1) return looks.front();
+    const Step step = StepOf(distance);
+    const quat a = looks[step.index];
+    quat b = looks[step.index + 1];
+    if (glm::dot(a, b) < 0) b = -b;
+    return glm::normalize(a * (1 - step.u) + b * step.u);
+  }
   // Distance along the arc of the point of the track nearest to `point`: what BruteForceProject
   // returns, found through a tree of bounding boxes.
   double Project(vec3 point) const;

@@ -25,7 +25,10 @@ void Track::SetClosed(bool closed) {
 }
 
 const SampledTrack& Track::Sampled() const {
-  if (!sampled_) sampled_.emplace(_points, _rolls, _closed);
+  if (!sampled_) {
+    sampled_.emplace(_points, _rolls, _closed);
+    looks_.clear();
+  }
   return *sampled_;
 }
 
@@ -54,7 +57,15 @@ TrackSample Track::Evaluate(double fraction) const {
   return world;
 }
 
-TrackForwards Track::Forwards() const { return TrackForwards(Sampled(), _closed, GetTransform().Rotation()); }
+TrackForwards Track::Forwards() const {
+  const SampledTrack& sampled = Sampled();
+  const quat rotation = GetTransform().Rotation();
+  if (looks_.empty() || rotation != looksRotation_) {
+    looks_ = sampled.UprightLooks(rotation);
+    looksRotation_ = rotation;
+  }
+  return TrackForwards(sampled, looks_, _closed, rotation);
+}
 
 double Track::Project(vec3 worldPoint) const {
   const SampledTrack& sampled = Sampled();

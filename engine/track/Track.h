@@ -68,6 +68,9 @@ class Track : public Component {
   float _arc = 200.0f;
   bool _closed = false;
   mutable std::optional<SampledTrack> sampled_;
+  // The sampled track's upright looks, for the object's rotation they were made with.
+  mutable std::vector<quat> looks_;
+  mutable quat looksRotation_{1, 0, 0, 0};
 };
 
 }  // namespace engine::track

@@ -14,26 +14,9 @@ using engine::math::Lerp;
 
 namespace {
 
-// These two give the values math::LookRotation and a normalised linear interpolation give for
-// the inputs a crowd has, the same operations in the same order, with the products by the
-// zeros of the world's up and of a roll about z left out: they run once per human per frame.
-
-// The rotation looking along `forward` with the world's up as its up.
-engine::quat LookAlongUpright(engine::vec3 forward) {
-  const float len = glm::length(forward);
-  if (len < 1e-6f) return engine::quat(1, 0, 0, 0);
-  const engine::vec3 z = forward / len;
-  // The right axis, cross(up, z), is (z.z, 0, -z.x).
-  const float across = std::sqrt(z.z * z.z + z.x * z.x);
-  if (across < 1e-6f) return engine::math::LookRotation(forward, engine::math::Up);  // straight up or down
-  const float k = 1 / across;
-  const engine::vec3 x{z.z * k, 0, -z.x * k};
-  const engine::vec3 y{z.y * x.z, z.z * x.x - x.z * z.x, -(x.x * z.y)};
-  return glm::normalize(glm::quat_cast(engine::mat3(x, y, z)));
-}
-
 // From a roll about z alone, `rolled`, a share `f` in [0, 1] of the way to `b` along the shorter
-// arc, normalised.
+// arc, normalised: the values of glm's normalised interpolation, the same operations in the same
+// order, without the products by the roll's zeros, since it runs once per human per frame.
 engine::quat NlerpFromRoll(engine::quat rolled, engine::quat b, float f) {
   if (rolled.w * b.w + rolled.z * b.z < 0) b = -b;
   const float keep = 1 - f;
@@ -97,8 +80,7 @@ engine::quat TubeFrame::TurnAlongTrack(engine::quat rolled, float lz) const {
   // turn towards upright along the track is the same in the crowd's space as in the world's.
   // The arc travelled from the follower, as Track::Travel takes it; the lookup clamps the fraction.
   const double along = length_ > 0 ? percent_ + static_cast<double>(lz * depthScale_) / length_ : percent_;
-  const engine::vec3 forward = forwards_->At(along);
-  return NlerpFromRoll(rolled, toLocal_ * LookAlongUpright(forward), engine::math::Clamp01(5 * dt_));
+  return NlerpFromRoll(rolled, toLocal_ * forwards_->UprightLook(along), engine::math::Clamp01(5 * dt_));
 }
 
 }  // namespace Game::HumanComponents

@@ -70,8 +70,8 @@ void PrintTo(const TrackCase& c, std::ostream* out) { *out << c.what; }
 class TubePlacementFormula : public testing_support::SceneFixture, public testing::WithParamInterface<TrackCase> {};
 
 // Over many crowd positions, side offsets, frame lengths and humans, the crowd's placement of a
-// human is the plain one exactly.
-TEST_P(TubePlacementFormula, IsThePlainPlacementExactly) {
+// human is the plain one: the position exactly, the rotation to float precision.
+TEST_P(TubePlacementFormula, IsThePlainPlacement) {
   auto& registry = engine::data::Registry::Global();
   engine::track::RegisterTypes(registry);
   game::RegisterCrowdTypes(registry);
@@ -91,6 +91,7 @@ TEST_P(TubePlacementFormula, IsThePlainPlacementExactly) {
   std::mt19937 random(7);
   auto in = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
   int compared = 0;
+  float worst = 0;
   for (int frame = 0; frame < 300; ++frame) {
     follower.SetPercent(in(-0.05f, 1.05f));
     follower.SetOffset({in(-2.5f, 2.5f), 0});
@@ -105,11 +106,17 @@ TEST_P(TubePlacementFormula, IsThePlainPlacementExactly) {
           << GetParam().what << ", frame " << frame << ", human " << human;
       const quat plain = PlainRotation(track, sampled, motion, crowd, tuning, position);
       const quat crowdRotation = tube.Rotation(tuning, position);
-      ASSERT_TRUE(crowdRotation == plain) << GetParam().what << ", frame " << frame << ", human " << human;
+      const quat aligned = glm::dot(crowdRotation, plain) < 0 ? -crowdRotation : crowdRotation;
+      const engine::vec4 off = glm::abs(engine::vec4(aligned.x, aligned.y, aligned.z, aligned.w) -
+                                        engine::vec4(plain.x, plain.y, plain.z, plain.w));
+      worst = std::max({worst, off.x, off.y, off.z, off.w});
       ++compared;
     }
   }
   EXPECT_EQ(compared, 300 * 40);
+  // The crowd blends the looks of the track's even steps rather than the forwards: off by the
+  // square of the turn between two steps, a few millionths on these tight bends.
+  EXPECT_LT(worst, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
