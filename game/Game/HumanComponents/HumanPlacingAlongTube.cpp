@@ -18,8 +18,23 @@ void HumanPlacingAlongTube::Awake() {
 
 Player::PlayerFollowerSideMotion& HumanPlacingAlongTube::SideMotion() const { return *_sideMotion; }
 
+// The crowd's pass reads its own copy of what would make this component's Update run.
+void HumanPlacingAlongTube::OnEnable() {
+  if (listed_) listed_->SetReady(slot_, Ready());
+}
+
+void HumanPlacingAlongTube::Start() {
+  started_ = true;
+  if (listed_) listed_->SetReady(slot_, Ready());
+}
+
+void HumanPlacingAlongTube::OnDisable() {
+  if (listed_) listed_->SetReady(slot_, false);
+}
+
 void HumanPlacingAlongTube::SetSplineSideMotion(Player::PlayerFollowerSideMotion& sideMotion) {
   _sideMotion = &sideMotion;
+  if (listed_) listed_->SetSideMotion(slot_, _sideMotion);
 }
 
 void HumanPlacingAlongTube::SetInitialPosition(engine::vec3 initialPosition) {

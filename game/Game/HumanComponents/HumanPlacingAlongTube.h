@@ -37,8 +37,10 @@ class HumanPlacingAlongTube : public engine::Component {
   TubeTuning Tuning() const;
 
   void Awake() override;
-  void Start() override { started_ = true; }
+  void OnEnable() override;
+  void Start() override;
   void Update() override;
+  void OnDisable() override;
 
   static void Reflect(engine::data::TypeBuilder<HumanPlacingAlongTube>& b);
 

@@ -12,6 +12,8 @@ void TubePlacements::Add(HumanPlacingAlongTube& placement, engine::anim::Animato
   placement.listed_ = this;
   placement.slot_ = views_.size();
   views_.push_back(&placement);
+  ready_.push_back(placement.Ready() ? 1 : 0);
+  motions_.push_back(placement._sideMotion);
   transforms_.push_back(&placement.GetTransform());
   animators_.emplace_back(&animator);
   tunings_.push_back(placement.Tuning());
@@ -41,6 +43,8 @@ void TubePlacements::Renumber(size_t from) {
 void TubePlacements::Erase(size_t slot) {
   Unlist(slot, slot + 1);
   EraseRange(views_, slot, slot + 1);
+  EraseRange(ready_, slot, slot + 1);
+  EraseRange(motions_, slot, slot + 1);
   EraseRange(transforms_, slot, slot + 1);
   EraseRange(animators_, slot, slot + 1);
   EraseRange(tunings_, slot, slot + 1);
@@ -53,6 +57,8 @@ void TubePlacements::Erase(size_t slot) {
 void TubePlacements::EraseFront(size_t count) {
   Unlist(0, count);
   EraseRange(views_, 0, count);
+  EraseRange(ready_, 0, count);
+  EraseRange(motions_, 0, count);
   EraseRange(transforms_, 0, count);
   EraseRange(animators_, 0, count);
   EraseRange(tunings_, 0, count);
@@ -70,6 +76,7 @@ void TubePlacements::SetTarget(size_t slot, engine::vec3 target) {
 
 void TubePlacements::Forget(size_t slot) {
   views_[slot] = nullptr;
+  ready_[slot] = 0;
   transforms_[slot] = nullptr;
   moving_[slot] = 0;
 }
@@ -80,9 +87,10 @@ void TubePlacements::Place() {
   const engine::Transform* parent = nullptr;
   TubeFrame frame;
   for (size_t i = 0; i < views_.size(); ++i) {
-    const HumanPlacingAlongTube* view = views_[i];
-    if (!view || !view->Ready()) continue;
-    const Player::PlayerFollowerSideMotion& motion = view->SideMotion();
+    if (!ready_[i]) continue;
+    const Player::PlayerFollowerSideMotion* m = motions_[i].Get();
+    // None set, or gone: the component's own access fails as it would in its Update.
+    const Player::PlayerFollowerSideMotion& motion = m ? *m : views_[i]->SideMotion();
     engine::Transform& t = *transforms_[i];
     const engine::Transform* crowd = t.Parent();
     if (&motion != sideMotion || crowd != parent) {

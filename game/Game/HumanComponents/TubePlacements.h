@@ -9,6 +9,9 @@
 namespace engine {
 class Transform;
 }
+namespace Game::Player {
+class PlayerFollowerSideMotion;
+}
 namespace engine::anim {
 class Animator;
 }
@@ -21,7 +24,8 @@ class HumanPlacingAlongTube;
 // crowd's list: its slot target, catch-up speed, moving switch and authored values, its
 // transform and its animator. While listed, a human's HumanPlacingAlongTube reads and writes its
 // state here, and the crowd places all of them in one pass; unlisted, the state goes back to
-// the component, which carries on from it alone.
+// the component, which carries on from it alone. The pass reads only these arrays and the
+// humans' transforms.
 class TubePlacements {
  public:
   TubePlacements() = default;
@@ -48,6 +52,9 @@ class TubePlacements {
   friend class HumanPlacingAlongTube;
   void SetTarget(size_t slot, engine::vec3 target);
   void Stop(size_t slot) { moving_[slot] = 0; }
+  void SetSideMotion(size_t slot, const engine::Ref<Player::PlayerFollowerSideMotion>& motion) { motions_[slot] = motion; }
+  // Whether the placement would run its own Update: the component says so whenever it changes.
+  void SetReady(size_t slot, bool ready) { ready_[slot] = ready ? 1 : 0; }
   // Its human is being destroyed: the slot stays, empty, until the crowd drops it.
   void Forget(size_t slot);
   // The state of the slots from `first` on goes back to their components.
@@ -59,6 +66,8 @@ class TubePlacements {
   }
 
   std::vector<HumanPlacingAlongTube*> views_;
+  std::vector<unsigned char> ready_;
+  std::vector<engine::Ref<Player::PlayerFollowerSideMotion>> motions_;
   std::vector<engine::Transform*> transforms_;
   std::vector<engine::Ref<engine::anim::Animator>> animators_;
   std::vector<TubeTuning> tunings_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -194,6 +195,30 @@ TEST_F(Formation, AHumanDestroyedInTheCrowdIsLeftOutOfThePlacement) {
   Settle();
   ExpectAt(0, {0.3f, 0});
   ExpectAt(4, {0.3f, 0.5196f});
+}
+
+// A human of the crowd switched off, by its object or by its tube placement, stands where it
+// was until it is switched on again, while the rest run on.
+TEST_F(Formation, AHumanSwitchedOffInTheCrowdStandsStillUntilSwitchedOnAgain) {
+  const std::function<void(Human&, bool)> switches[] = {
+      [](Human& h, bool on) { h.GetGameObject().SetActive(on); },
+      [](Human& h, bool on) { h.PlacingAlongTube().SetEnabled(on); }};
+  StartRun();
+  Grow(3);
+  Frames(5);
+  for (const auto& turn : switches) {
+    Human& human = At(1);
+    auto where = [&] { return human.GetTransform().LocalPosition(); };
+    turn(human, false);
+    const engine::vec3 stood = where();
+    const engine::vec3 other = At(2).GetTransform().LocalPosition();
+    Frames(5);
+    EXPECT_EQ(where(), stood);
+    EXPECT_NE(At(2).GetTransform().LocalPosition(), other);
+    turn(human, true);
+    Frames(5);
+    EXPECT_NE(where(), stood);
+  }
 }
 
 // The crowd places its humans itself, once a frame: new humans start where the leader stands, and
