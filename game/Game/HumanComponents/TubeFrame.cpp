@@ -69,8 +69,12 @@ engine::quat TubeFrame::Rotation(const TubeTuning& tuning, engine::vec3 position
   // Remap(s + x, -m, m, -maxZAngle, maxZAngle) with the frame's width.
   const float share = (s_ + position.x - -m_) / width_;
   const float roll = share * (tuning.maxZAngle - -tuning.maxZAngle) + -tuning.maxZAngle;
-  // A roll alone: the Euler rotation with no pitch and no yaw.
-  const engine::quat rolled = glm::normalize(glm::angleAxis(roll * engine::math::Deg2Rad, engine::math::Forward));
+  // A roll alone, the Euler rotation with no pitch and no yaw: the normalised angle-axis
+  // rotation about z, without the products by the axis's zeros.
+  const float half = roll * engine::math::Deg2Rad * 0.5f;
+  const float c = std::cos(half), s = std::sin(half);
+  const float len = std::sqrt(c * c + s * s);
+  const engine::quat rolled = len <= 0 ? engine::quat(1, 0, 0, 0) : engine::quat(c * (1 / len), 0, 0, s * (1 / len));
   return forwards_ ? TurnAlongTrack(rolled, position.z) : rolled;
 }
 

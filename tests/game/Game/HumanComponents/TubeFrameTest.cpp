@@ -36,6 +36,7 @@ quat PlainRotation(const engine::track::Track& track, const engine::track::Sampl
   const float s = motion.CurrentSideOffset(), m = motion.CurrentMaxSideOffset();
   const float roll = Tools::MathExtension::Remap(s + position.x, -m, m, -tuning.maxZAngle, tuning.maxZAngle);
   const quat rolled = glm::normalize(glm::angleAxis(roll * engine::math::Deg2Rad, engine::math::Forward));
+  if (!motion.TrackFollower().GetTrack()) return rolled;
   const float length = track.Length();
   const double percent = motion.TrackFollower().Percent();
   double along = length > 0 ? percent + static_cast<double>(position.z * crowd.LossyScale().z) / length : percent;
@@ -63,6 +64,8 @@ vec3 PlainPosition(const Game::Player::PlayerFollowerSideMotion& motion, const T
 struct TrackCase {
   const char* what;
   std::string track;  // the track object's JSON
+  bool followed;      // by the crowd's follower; without it a human is only rolled
+  float tolerance;    // of the rotation's parts
 };
 
 void PrintTo(const TrackCase& c, std::ostream* out) { *out << c.what; }
@@ -78,7 +81,8 @@ TEST_P(TubePlacementFormula, IsThePlainPlacement) {
   ASSERT_TRUE(engine::data::LoadSceneFromText(*scene, R"({"objects": [)" + GetParam().track + R"(,
       {"name": "InputManager", "components": [{"type": "InputManager"}]},
       {"name": "Crowd", "scale": [1.5, 1.5, 1.5], "components": [
-          {"type": "TrackFollower", "track": "Track", "followSpeed": 7},
+          {"type": "TrackFollower", )" + std::string(GetParam().followed ? R"("track": "Track", )" : "") +
+                                              R"("followSpeed": 7},
           {"type": "PlayerFollowerSideMotion", "_splineFollower": "Crowd", "_initialMaxSideOffset": 2}]}]})",
                                               "rotation.json"));
   const auto& track = *scene->Find("Track")->GetComponent<engine::track::Track>();
@@ -116,7 +120,7 @@ TEST_P(TubePlacementFormula, IsThePlainPlacement) {
   EXPECT_EQ(compared, 300 * 40);
   // The crowd blends the looks of the track's even steps rather than the forwards: off by the
   // square of the turn between two steps, a few millionths on these tight bends.
-  EXPECT_LT(worst, 1e-5f);
+  EXPECT_LE(worst, GetParam().tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,10 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
         TrackCase{"a rolled bend and climb on a turned, scaled object",
                   R"({"name": "Track", "position": [3, -1, 2], "rotation": [10, 35, -5], "scale": [2, 2, 2],
                       "components": [{"type": "Track", "points": [[0, 0, 0], [0, 2, 20], [15, 6, 35], [30, 6, 40]],
-                                      "rolls": [0, 20, -15, 0]}]})"},
+                                      "rolls": [0, 20, -15, 0]}]})",
+                  true, 1e-5f},
         TrackCase{"a closed loop, unturned",
                   R"({"name": "Track", "components": [{"type": "Track", "closed": true,
-                      "points": [[0, 0, 0], [20, 0, 10], [0, 3, 30], [-20, 0, 10]]}]})"}),
-    [](const testing::TestParamInfo<TrackCase>& info) { return info.index == 0 ? "Turned" : "Closed"; });
+                      "points": [[0, 0, 0], [20, 0, 10], [0, 3, 30], [-20, 0, 10]]}]})",
+                  true, 1e-5f},
+        TrackCase{"no track followed: the roll alone, exactly",
+                  R"({"name": "Track", "components": [{"type": "Track", "points": [[0, 0, 0], [0, 0, 9]]}]})", false,
+                  0}),
+    [](const testing::TestParamInfo<TrackCase>& info) {
+      return std::string(info.index == 0 ? "Turned" : info.index == 1 ? "Closed" : "Untracked");
+    });
 
 }  // namespace
