@@ -58,7 +58,7 @@ const std::string& Animator::StateName() const {
 }
 
 void Animator::Update() {
-  if (!advancedByCrowd_) Advance(Time::DeltaTime());
+  Advance(Time::DeltaTime());
 }
 
 void Animator::TakeTransition() {

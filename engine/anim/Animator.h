@@ -55,9 +55,9 @@ class Animator : public Component {
   // Seconds of game time, times the speed, since the current state was entered.
   float StateTime() const { return time_; }
 
-  // Set while a crowd lists the animator's human: the crowd advances it in its own pass, its
-  // Update does nothing.
-  void SetAdvancedByCrowd(bool advanced) { advancedByCrowd_ = advanced; }
+  // Set while a crowd lists the animator's human: the crowd advances it in its own pass and the
+  // scene does not call its Update.
+  void SetAdvancedByCrowd(bool advanced) { SetDrivenElsewhere(advanced); }
   // Whether its own Update would run in this frame: live and past its Start.
   bool Ready() const { return started_ && IsActiveAndEnabled(); }
   // One frame of dt seconds of game time: the state's time runs on, then at most one transition.
@@ -83,7 +83,6 @@ class Animator : public Component {
   float time_ = 0;
   // The current state's duration when it ends by itself, else infinity: no exit before it.
   float endsAt_ = 0;
-  bool advancedByCrowd_ = false;
   bool started_ = false;
   std::vector<int> triggers_;
   std::vector<float> floats_;  // in the controller's parameter order

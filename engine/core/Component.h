@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -22,6 +24,12 @@ class Component : public Object {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
+
+  // While set, another system runs this component's frame work and the scene does not call its
+  // Update: it leaves the frame's list and costs nothing per frame until it comes back, in its
+  // old place. Start, LateUpdate and the enable and disable hooks run as always.
+  void SetDrivenElsewhere(bool driven);
+  bool DrivenElsewhere() const { return drivenElsewhere_; }
 
   // Runs the routine at once up to its first wait; it stops when this object is deactivated
   // or destroyed, or through the handle.
@@ -49,8 +57,10 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // Awake done, enabled, object active: in the frame's update lists
-  int slot_[2] = {-1, -1};  // in the scene's Update and LateUpdate lists
+  bool drivenElsewhere_ = false;
+  bool listed_[2] = {false, false};  // in the scene's Update and LateUpdate lists
   bool idle_[2] = {false, false};  // its class has no Update, no LateUpdate
+  std::uint64_t liveOrder_ = 0;  // when it last became live: its place in those lists
   int routineCount_ = 0;
 };
 

@@ -59,6 +59,16 @@ void Component::SetEnabled(bool enabled) {
     scene.MakeNotLive(*this);
 }
 
+void Component::SetDrivenElsewhere(bool driven) {
+  if (drivenElsewhere_ == driven) return;
+  drivenElsewhere_ = driven;
+  Scene& scene = owner_->GetScene();
+  if (driven)
+    scene.DropFromList(*this, 0);
+  else if (live_ && !idle_[0])
+    scene.ListAgain(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
   return owner_->GetScene().Routines().Start(*this, std::move(routine));
 }

@@ -88,9 +88,11 @@ void Scene::ComponentAdded(Component& c) {
 
 void Scene::MakeLive(Component& c) {
   c.live_ = true;
+  c.liveOrder_ = nextLiveOrder_++;
   for (int k = 0; k < 2; ++k) {
-    c.slot_[k] = static_cast<int>(live_[k].size());
-    live_[k].push_back(&c);
+    if (k == 0 && c.drivenElsewhere_) continue;
+    c.listed_[k] = true;
+    live_[k].push_back({c.liveOrder_, &c});
   }
   if (!c.started_) pendingStart_.emplace_back(&c);
   Guarded([&] { c.OnEnable(); });
@@ -248,47 +250,64 @@ void Scene::RunStarts() {
 }
 
 void Scene::DropFromLists(Component& c) {
-  for (int k = 0; k < 2; ++k) {
-    if (c.slot_[k] < 0) continue;
-    live_[k][static_cast<size_t>(c.slot_[k])] = nullptr;
-    c.slot_[k] = -1;
-    liveHoles_ = true;
+  for (int k = 0; k < 2; ++k) DropFromList(c, k);
+}
+
+namespace {
+template <class List>
+auto PlaceOf(List& list, std::uint64_t order) {
+  return std::lower_bound(list.begin(), list.end(), order, [](const auto& e, std::uint64_t o) { return e.order < o; });
+}
+}  // namespace
+
+void Scene::DropFromList(Component& c, int k) {
+  if (!c.listed_[k]) return;
+  PlaceOf(live_[k], c.liveOrder_)->component = nullptr;
+  c.listed_[k] = false;
+  liveHoles_ = true;
+}
+
+void Scene::ListAgain(Component& c) {
+  auto& list = live_[0];
+  c.listed_[0] = true;
+  const auto at = PlaceOf(list, c.liveOrder_);
+  if (at != list.end() && at->order == c.liveOrder_) {
+    at->component = &c;  // its hole is still there
+    return;
   }
+  const auto index = static_cast<size_t>(at - list.begin());
+  list.insert(at, {c.liveOrder_, &c});
+  if (running_ != 0) return;
+  // Everything listed after the run began has a later live order, so the place is within the run.
+  if (index <= runAt_) ++runAt_;
+  ++runEnd_;
 }
 
 void Scene::RunUpdates(bool late) {
   const int k = late ? 1 : 0;
   auto& list = live_[k];
-  const size_t count = list.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
+  running_ = k;
+  for (runAt_ = 0, runEnd_ = list.size(); runAt_ < runEnd_; ++runAt_) {
+    Component* c = list[runAt_].component;
     if (!c || !c->started_) continue;
     if (late)
       Guarded([&] { c->LateUpdate(); });
     else
       Guarded([&] { c->Update(); });
     // Still in its place after the call (it may have left the lists in it) and with nothing to do.
-    if (c->idle_[k] && list[i] == c) {
-      list[i] = nullptr;
-      c->slot_[k] = -1;
+    if (c->idle_[k] && list[runAt_].component == c) {
+      list[runAt_].component = nullptr;
+      c->listed_[k] = false;
       liveHoles_ = true;
     }
   }
+  running_ = -1;
   CompactLive();
 }
 
 void Scene::CompactLive() {
   if (!liveHoles_) return;
-  for (int k = 0; k < 2; ++k) {
-    auto& list = live_[k];
-    size_t out = 0;
-    for (Component* c : list)
-      if (c) {
-        c->slot_[k] = static_cast<int>(out);
-        list[out++] = c;
-      }
-    list.resize(out);
-  }
+  for (auto& list : live_) std::erase_if(list, [](const Listed& e) { return !e.component; });
   liveHoles_ = false;
 }
 

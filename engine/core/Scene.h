@@ -134,6 +134,9 @@ class Scene {
   void DestroyNow(GameObject& object);
   void FreeSubtree(GameObject& object);
   void DropFromLists(Component& c);
+  void DropFromList(Component& c, int list);
+  // Back into the Update list at the place its live order gives it.
+  void ListAgain(Component& c);
   void RunUpdates(bool late);
   void RunStarts();
   void RunPhase(FramePhase phase);
@@ -145,9 +148,19 @@ class Scene {
   std::uint64_t treeVersion_ = 1;
   std::uint64_t numberedVersion_ = 0;
   // The live components in the order they became live, for Update and for LateUpdate; one drops
-  // out of a list once its class turns out to have nothing for it.
-  std::vector<Component*> live_[2];
+  // out of a list once its class turns out to have nothing for it, or while it is driven
+  // elsewhere. A dropped one leaves a hole (null) until the list is compacted.
+  struct Listed {
+    std::uint64_t order;
+    Component* component;
+  };
+  std::vector<Listed> live_[2];
+  std::uint64_t nextLiveOrder_ = 0;
   bool liveHoles_ = false;
+  // The list being run and where in it, so one put back during the run keeps its turn.
+  int running_ = -1;
+  size_t runAt_ = 0;
+  size_t runEnd_ = 0;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<DelayedDestroy> delayedDestroy_;

@@ -9,6 +9,7 @@
 namespace engine::physics {
 
 class PhysicsWorld;
+class SphereCollider;
 
 // Base of the contact volumes. A volume takes part in contact detection while it is enabled
 // and its object is active; its world size follows the lossy scale of its transform.
@@ -43,6 +44,7 @@ class Collider : public Component {
   PhysicsWorld* world_ = nullptr;
   std::uint64_t serial_ = 0;  // new at every join, so a volume enabled again is a new one
   size_t slot_ = 0;
+  const SphereCollider* sphere_ = nullptr;  // this, when it is a sphere: found once, at the join
 };
 
 }  // namespace engine::physics

@@ -11,6 +11,7 @@
 #include "engine/data/SceneFile.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine::physics {
 PhysicsWorld::PhysicsWorld(Scene& scene)
@@ -66,6 +67,7 @@ void PhysicsWorld::Join(Collider& c) {
   c.world_ = this;
   ResolveLayer(c);
   c.serial_ = nextSerial_++;
+  c.sphere_ = dynamic_cast<const SphereCollider*>(&c);
   c.slot_ = colliders_.size();
   colliders_.push_back(&c);
   membershipChanged_ = true;
@@ -143,19 +145,18 @@ void PhysicsWorld::GatherProxies() {
   proxies_.clear();
   for (auto& batch : batches_) batch.spheres.clear();
   for (Collider* c : colliders_) {
-    const Shape shape = c->WorldShape();
-    const auto* sphere = std::get_if<SphereShape>(&shape);
     const int layer = c->_layer;
-    if (!sphere || layer < 0 || layer >= LayerMatrix::Count || !crowdLayer_[static_cast<size_t>(layer)]) {
-      AddProxy(*c, shape);
+    if (!c->sphere_ || layer < 0 || layer >= LayerMatrix::Count || !crowdLayer_[static_cast<size_t>(layer)]) {
+      AddProxy(*c, c->WorldShape());
       continue;
     }
+    const SphereShape sphere = c->sphere_->WorldSphere();
     SphereBatch& batch = batches_[static_cast<size_t>(layer)];
-    const vec3 low = sphere->center - vec3(sphere->radius), high = sphere->center + vec3(sphere->radius);
+    const vec3 low = sphere.center - vec3(sphere.radius), high = sphere.center + vec3(sphere.radius);
     if (batch.spheres.empty()) batch.bounds = {low, high};
     batch.bounds.min = glm::min(batch.bounds.min, low);
     batch.bounds.max = glm::max(batch.bounds.max, high);
-    batch.spheres.push_back({sphere->center, sphere->radius, c, -1});
+    batch.spheres.push_back({sphere.center, sphere.radius, c, -1});
   }
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 
@@ -12,6 +15,13 @@ class SphereCollider : public Collider {
   float Radius() const { return _radius; }
   void SetRadius(float radius) { _radius = radius; }
   Shape WorldShape() const override;
+  // The same without the variant, for the physics world's crowd batches: inline, since a big
+  // crowd gathers one per human every step.
+  SphereShape WorldSphere() const {
+    const Transform& t = GetGameObject().GetTransform();
+    const vec3 s = glm::abs(t.LossyScale());
+    return {t.TransformPoint(_center), _radius * std::max({s.x, s.y, s.z})};
+  }
 
  private:
   float _radius = 0.5f;

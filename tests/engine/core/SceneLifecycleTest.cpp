@@ -254,3 +254,113 @@ TEST(SceneChain, TheCurrentSceneIsTheNewestOneStillThere) {
   newest.reset();
   EXPECT_EQ(Scene::Current(), &first);
 }
+
+namespace {
+// Sets another component's driven flag from its own Update.
+struct Driver : Component {
+  Component* target = nullptr;
+  bool driven = false;
+  void Update() override {
+    g_calls.push_back("driver.Update");
+    if (target) target->SetDrivenElsewhere(driven);
+    target = nullptr;
+  }
+};
+}  // namespace
+
+// A component driven elsewhere gets no Update from the scene, whatever happens to it or its
+// object, and everything else about its life goes on; undriven again, it takes the turn it would
+// have had (a component made live again goes behind the ones already live).
+TEST_F(SceneLifecycle, ADrivenComponentGetsNoUpdateUntilItIsUndriven) {
+  using Act = std::function<void(GameObject & go, Probe & p, GameObject & other)>;
+  struct Case {
+    const char* name;
+    Act act;
+    bool destroyed;
+    bool madeLiveAgain;
+  };
+  const Case cases[] = {
+      {"left alone", [](GameObject&, Probe&, GameObject&) {}, false, false},
+      {"disabled and enabled",
+       [](GameObject&, Probe& p, GameObject&) {
+         p.SetEnabled(false);
+         p.SetEnabled(true);
+       },
+       false, true},
+      {"object switched off and on, as a pool does",
+       [](GameObject& go, Probe&, GameObject&) {
+         go.SetActive(false);
+         go.SetActive(true);
+       },
+       false, true},
+      {"moved to another parent",
+       [](GameObject& go, Probe&, GameObject& other) { go.GetTransform().SetParent(&other.GetTransform()); }, false,
+       false},
+      {"destroyed", [this](GameObject& go, Probe&, GameObject&) { scene->Destroy(go); }, true, false},
+  };
+  const auto count = [](const char* call) { return std::count(g_calls.begin(), g_calls.end(), call); };
+  for (const Case& c : cases) {
+    for (const bool driven : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (driven ? ", driven" : ", undriven"));
+      g_calls.clear();
+      auto& go = scene->CreateObject("Go");
+      auto& other = scene->CreateObject("Other");
+      auto& p = go.AddComponent<Probe>("p");
+      p.SetDrivenElsewhere(driven);
+      other.AddComponent<Probe>("q");
+      Frames(1);
+      c.act(go, p, other);
+      Frames(2);
+      EXPECT_EQ(count("p.Start"), 1);
+      EXPECT_EQ(count("p.Update"), driven ? 0 : c.destroyed ? 2 : 3);
+      EXPECT_EQ(count("p.LateUpdate"), c.destroyed ? 2 : 3);
+      EXPECT_EQ(count("p.OnDisable"), c.madeLiveAgain || c.destroyed ? 1 : 0);
+      if (!c.destroyed) {
+        p.SetDrivenElsewhere(false);
+        g_calls.clear();
+        Frames(1);
+        const std::vector<std::string> first{"p.Update", "q.Update"};
+        const std::vector<std::string> second{"q.Update", "p.Update"};
+        EXPECT_EQ(std::vector<std::string>(g_calls.begin(), g_calls.begin() + 2), c.madeLiveAgain ? second : first);
+        EXPECT_EQ(p.DrivenElsewhere(), false);
+        scene->Destroy(go);
+      }
+      scene->Destroy(other);
+      Frames(1);
+    }
+  }
+}
+
+// Driving or undriving a component in the middle of a frame's Update step: one later in the
+// step than the caller is skipped or run in this same frame, one earlier waits for the next.
+TEST_F(SceneLifecycle, DrivingChangedDuringTheUpdateStepKeepsEveryoneInTurn) {
+  auto& go = scene->CreateObject("Go");
+  auto& early = go.AddComponent<Probe>("early");
+  auto& driver = go.AddComponent<Driver>();
+  auto& late = go.AddComponent<Probe>("late");
+  early.SetDrivenElsewhere(true);
+  late.SetDrivenElsewhere(true);
+  Frames(1);
+  struct Step {
+    Probe* target;
+    bool driven;
+    std::vector<std::string> thisFrame, nextFrame;
+  };
+  const std::vector<Step> steps{
+      {&late, false, {"driver.Update", "late.Update"}, {"driver.Update", "late.Update"}},
+      {&early, false, {"driver.Update", "late.Update"}, {"early.Update", "driver.Update", "late.Update"}},
+      {&late, true, {"early.Update", "driver.Update"}, {"early.Update", "driver.Update"}},
+      {&early, true, {"early.Update", "driver.Update"}, {"driver.Update"}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.target->tag + (s.driven ? " driven" : " undriven"));
+    driver.target = s.target;
+    driver.driven = s.driven;
+    for (const auto* expected : {&s.thisFrame, &s.nextFrame}) {
+      g_calls.clear();
+      Frames(1);
+      std::erase_if(g_calls, [](const std::string& call) { return !call.ends_with(".Update"); });
+      EXPECT_EQ(g_calls, *expected);
+    }
+  }
+}
