@@ -59,8 +59,8 @@ TubeTuning HumanPlacingAlongTube::Tuning() const {
           _jitterTimeOffset};
 }
 
+// Only a human on its own: the scene does not call it while a crowd lists the human.
 void HumanPlacingAlongTube::Update() {
-  if (listed_) return;
   engine::Transform& t = GetTransform();
   const TubeFrame frame = TubeFrame::Of(SideMotion(), t.Parent());
   if (!frame.Follow() || !_isMoving) return;

@@ -20,6 +20,8 @@ void TubePlacements::Add(HumanPlacingAlongTube& placement, engine::anim::Animato
   targets_.push_back(placement._initialLocalPosition);
   speeds_.push_back(placement._positionInterpolationSpeed);
   moving_.push_back(placement._isMoving ? 1 : 0);
+  // The scene stops calling the placement's Update while the crowd places it.
+  placement.SetDrivenElsewhere(true);
   animator.SetAdvancedByCrowd(true);
 }
 
@@ -30,6 +32,7 @@ void TubePlacements::Unlist(size_t first, size_t end) {
       view->_positionInterpolationSpeed = speeds_[i];
       view->_isMoving = moving_[i] != 0;
       view->listed_ = nullptr;
+      view->SetDrivenElsewhere(false);
     }
     if (engine::anim::Animator* animator = animators_[i].Get()) animator->SetAdvancedByCrowd(false);
   }

@@ -221,6 +221,23 @@ TEST_F(Formation, AHumanSwitchedOffInTheCrowdStandsStillUntilSwitchedOnAgain) {
   }
 }
 
+// A human the crowd no longer lists, still running under the crowd object, places itself
+// again, from the slot and the catch-up speed the crowd left it with.
+TEST_F(Formation, AHumanLeftOffTheListPlacesItselfAgain) {
+  StartRun();
+  Grow(3);
+  Seconds(1);
+  Human& left = At(2);
+  crowd().Construct(Leader());
+  ASSERT_EQ(crowd().Count(), 1);
+  left.PlacingAlongTube().SetInitialPosition({1, 0, 2});
+  Seconds(2);
+  const engine::vec3 p = left.GetTransform().LocalPosition();
+  EXPECT_NEAR(p.x, 1, 1e-3);
+  EXPECT_NEAR(p.y, 0.2f, 1e-3);
+  EXPECT_NEAR(p.z, 2, 1e-3);
+}
+
 // The crowd places its humans itself, once a frame: new humans start where the leader stands, and
 // in their first frame they cover 100 dt² of the way to their slots, as a human placing itself
 // would; a second placement in the same frame would take them further.
