@@ -20,6 +20,9 @@ void TubePlacements::Add(HumanPlacingAlongTube& placement, engine::anim::Animato
   targets_.push_back(placement._initialLocalPosition);
   speeds_.push_back(placement._positionInterpolationSpeed);
   moving_.push_back(placement._isMoving ? 1 : 0);
+  placed_.push_back(placement.GetTransform().LocalPosition());
+  placedUnder_.push_back(nullptr);
+  scales_.push_back(placement.GetTransform().LocalScale().y);
   // The scene stops calling the placement's Update while the crowd places it.
   placement.SetDrivenElsewhere(true);
   animator.SetAdvancedByCrowd(true);
@@ -54,6 +57,9 @@ void TubePlacements::Erase(size_t slot) {
   EraseRange(targets_, slot, slot + 1);
   EraseRange(speeds_, slot, slot + 1);
   EraseRange(moving_, slot, slot + 1);
+  EraseRange(placed_, slot, slot + 1);
+  EraseRange(placedUnder_, slot, slot + 1);
+  EraseRange(scales_, slot, slot + 1);
   Renumber(slot);
 }
 
@@ -68,6 +74,9 @@ void TubePlacements::EraseFront(size_t count) {
   EraseRange(targets_, 0, count);
   EraseRange(speeds_, 0, count);
   EraseRange(moving_, 0, count);
+  EraseRange(placed_, 0, count);
+  EraseRange(placedUnder_, 0, count);
+  EraseRange(scales_, 0, count);
   Renumber(0);
 }
 
@@ -82,6 +91,7 @@ void TubePlacements::Forget(size_t slot) {
   ready_[slot] = 0;
   transforms_[slot] = nullptr;
   moving_[slot] = 0;
+  placedUnder_[slot] = nullptr;
 }
 
 void TubePlacements::Place() {
@@ -90,6 +100,7 @@ void TubePlacements::Place() {
   const engine::Transform* parent = nullptr;
   TubeFrame frame;
   for (size_t i = 0; i < views_.size(); ++i) {
+    placedUnder_[i] = nullptr;
     if (!ready_[i]) continue;
     const Player::PlayerFollowerSideMotion* m = motions_[i].Get();
     // None set, or gone: the component's own access fails as it would in its Update.
@@ -105,6 +116,8 @@ void TubePlacements::Place() {
     const TubeTuning& tuning = tunings_[i];
     const engine::vec3 position = frame.Position(tuning, targets_[i], speeds_[i], t.LocalPosition());
     t.SetLocalPositionAndRotation(position, frame.Rotation(tuning, position));
+    placed_[i] = position;
+    placedUnder_[i] = crowd;
   }
   // Every running human is in the same state with no trigger set: only its time runs on.
   const float dt = engine::Time::DeltaTime();

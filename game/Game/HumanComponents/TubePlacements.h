@@ -36,6 +36,14 @@ class TubePlacements {
   size_t Count() const { return views_.size(); }
   // The transform placed at each slot; null once its human is destroyed.
   const std::vector<engine::Transform*>& Transforms() const { return transforms_; }
+  // The local position this frame's pass gave the slot's transform under `parent`, or null
+  // when the pass did not place it there in this frame (the transform then tells).
+  const engine::vec3* PlacedUnder(size_t slot, const engine::Transform& parent) const {
+    return placedUnder_[slot] == &parent ? &placed_[slot] : nullptr;
+  }
+  // The y of the slot's local scale, as the crowd last set it.
+  float ScaleY(size_t slot) const { return scales_[slot]; }
+  void SetScale(size_t slot, float y) { scales_[slot] = y; }
 
   // Lists a placement at the next slot, taking over its state and its animator's frames.
   void Add(HumanPlacingAlongTube& placement, engine::anim::Animator& animator);
@@ -51,7 +59,10 @@ class TubePlacements {
  private:
   friend class HumanPlacingAlongTube;
   void SetTarget(size_t slot, engine::vec3 target);
-  void Stop(size_t slot) { moving_[slot] = 0; }
+  void Stop(size_t slot) {
+    moving_[slot] = 0;
+    placedUnder_[slot] = nullptr;  // a human stopped may leave the crowd object at once
+  }
   void SetSideMotion(size_t slot, const engine::Ref<Player::PlayerFollowerSideMotion>& motion) { motions_[slot] = motion; }
   // Whether the placement would run its own Update: the component says so whenever it changes.
   void SetReady(size_t slot, bool ready) { ready_[slot] = ready ? 1 : 0; }
@@ -74,6 +85,9 @@ class TubePlacements {
   std::vector<engine::vec3> targets_;
   std::vector<float> speeds_;
   std::vector<unsigned char> moving_;
+  std::vector<engine::vec3> placed_;
+  std::vector<const engine::Transform*> placedUnder_;
+  std::vector<float> scales_;
 };
 
 }  // namespace Game::HumanComponents

@@ -293,7 +293,10 @@ void PlayerCrowdHandler::UpdateScales() {
                                         static_cast<float>(d.maxSplashCrowdCount), d.humanMaxSize, d.humanMinSize);
   s = std::min(std::max(s, d.humanMinSize), d.humanMaxSize);
   _origin->GetTransform().SetLocalScale(s);
-  for (auto& human : _clones) human->GetTransform().SetLocalScale(s);
+  for (size_t i = 0; i < _clones.size(); ++i) {
+    _clones[i]->GetTransform().SetLocalScale(s);
+    placements_.SetScale(i, s);
+  }
 }
 
 void PlayerCrowdHandler::Reflect(engine::data::TypeBuilder<PlayerCrowdHandler>& b) {
