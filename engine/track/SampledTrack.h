@@ -87,7 +87,7 @@ class SampledTrack {
   TrackSample CurveAt(size_t frame, double distance) const;
   Step StepOf(double distance) const {
     const double at = distance * stepsPerUnit_;
-    const size_t steps = even_.size() - 1;
+    const size_t steps = steps_;
     if (!(at > 0)) return {0, 0.0f};  // also NaN
     if (!(at < static_cast<double>(steps))) return {steps - 1, 1.0f};
     const size_t index = static_cast<size_t>(at);
@@ -103,6 +103,7 @@ class SampledTrack {
   std::vector<CurveParameter> parameters_;  // per frame
   std::vector<EvenFrame> even_;             // from the start to the end, evenly spaced
   double stepsPerUnit_ = 0;
+  size_t steps_ = 0;  // of the even table: its size less one
   PolylineTree tree_;                       // over the frames' positions
 };
 

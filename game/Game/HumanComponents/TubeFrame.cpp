@@ -35,6 +35,7 @@ TubeFrame TubeFrame::Of(const Player::PlayerFollowerSideMotion& sideMotion, cons
   frame.follow_ = follower.Follow();
   if (!frame.follow_) return frame;
   frame.dt_ = engine::Time::DeltaTime();
+  frame.catchUpShare_ = engine::math::Clamp01(2 * frame.dt_);
   frame.time_ = engine::Time::GameTime();
   frame.s_ = sideMotion.CurrentSideOffset();
   frame.m_ = sideMotion.CurrentMaxSideOffset();
@@ -61,7 +62,7 @@ engine::vec3 TubeFrame::Position(const TubeTuning& tuning, engine::vec3 slot, fl
   const float x = (slot.x + sway) * compression;
   const float across = x + s;
   const engine::vec3 target{x, tuning.heightOffset + tuning.heightMultiplier * across * across, slot.z};
-  speed = Lerp(speed, 50.0f, 2 * dt_);
+  speed = speed + (50.0f - speed) * catchUpShare_;  // Lerp(speed, 50, 2 dt), its share from the frame
   return Lerp(current, target, dt_ * speed);
 }
 
