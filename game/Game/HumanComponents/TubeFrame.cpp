@@ -36,6 +36,7 @@ TubeFrame TubeFrame::Of(const Player::PlayerFollowerSideMotion& sideMotion, cons
   if (!frame.follow_) return frame;
   frame.dt_ = engine::Time::DeltaTime();
   frame.catchUpShare_ = engine::math::Clamp01(2 * frame.dt_);
+  frame.turnShare_ = engine::math::Clamp01(5 * frame.dt_);
   frame.time_ = engine::Time::GameTime();
   frame.s_ = sideMotion.CurrentSideOffset();
   frame.m_ = sideMotion.CurrentMaxSideOffset();
@@ -85,7 +86,7 @@ engine::quat TubeFrame::TurnAlongTrack(engine::quat rolled, float lz) const {
   // turn towards upright along the track is the same in the crowd's space as in the world's.
   // The arc travelled from the follower, as Track::Travel takes it; the lookup clamps the fraction.
   const double along = length_ > 0 ? percent_ + static_cast<double>(lz * depthScale_) / length_ : percent_;
-  return NlerpFromRoll(rolled, toLocal_ * forwards_->UprightLook(along), engine::math::Clamp01(5 * dt_));
+  return NlerpFromRoll(rolled, toLocal_ * forwards_->UprightLook(along), turnShare_);
 }
 
 }  // namespace Game::HumanComponents

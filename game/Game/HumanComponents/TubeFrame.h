@@ -48,6 +48,7 @@ class TubeFrame {
   bool follow_ = false;
   float dt_ = 0;
   float catchUpShare_ = 0;  // of the way to the greatest catch-up speed, per frame
+  float turnShare_ = 0;     // of the way to upright along the track, per frame
   float time_ = 0;  // game time
   float s_ = 0;     // the crowd's side offset
   float m_ = 0;     // the half-width
