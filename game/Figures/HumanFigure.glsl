@@ -22,37 +22,36 @@ Pose Blend(Pose a, Pose b, float t) {
               mix(a.armRaise, b.armRaise, t), mix(a.legSwing, b.legSwing, t));
 }
 
-Pose CheerPose(float t, float type) {
-  float pump = sin(t * 12.0);
-  Pose armsUp = Pose(0.0, abs(sin(t * 6.0)) * 0.12, vec2(0.2), vec2(2.7 + 0.25 * pump), vec2(0.0));
-  float clap = sin(t * 14.0);
-  Pose clapping = Pose(0.1, abs(clap) * 0.03, vec2(1.35), vec2(-0.1 + 0.3 * clap), vec2(0.0));
-  float wave = sin(t * 8.0);
-  Pose waving = Pose(-0.05, abs(sin(t * 4.0)) * 0.08, vec2(0.0), vec2(2.3 - 0.5 * wave, 2.3 + 0.5 * wave),
-                     vec2(0.1 * wave, -0.1 * wave));
-  float k = clamp(type, 0.0, 2.0);
-  // Not a ?: choice: WebGL's shader compiler refuses one between structures.
-  if (k < 1.0) return Blend(armsUp, clapping, k);
-  return Blend(clapping, waving, k - 1.0);
-}
-
+// A software renderer runs every branch for every vertex, so each sine is taken once, at the rate of
+// the instance's own pose: every moving pose but the cheer swings with one sine, and the cheer
+// blends two of its three poses, which take three sines between them.
 Pose PoseOf(int kind, float t, float cheer) {
-  if (kind == Run) {
-    float s = sin(t * 15.0);
-    return Pose(0.22, abs(s) * 0.04, vec2(-s, s) * 0.75, vec2(0.15), vec2(s, -s) * 0.8);
-  }
-  if (kind == Greet) {
-    float w = sin(t * 10.0);
-    return Pose(0.0, 0.0, vec2(0.0, 0.3), vec2(0.15, 2.55 + 0.35 * w), vec2(0.0));
-  }
+  float k = clamp(cheer, 0.0, 2.0);
+  bool armsUp = k < 1.0;  // the cheer's arms up and clapping, else clapping and waving
+  float rate = 2.0;
+  if (kind == Run) rate = 15.0;
+  if (kind == Greet) rate = 10.0;
+  if (kind == Swim) rate = 12.0;
+  if (kind == Cheer) rate = armsUp ? 12.0 : 8.0;
+  float s = sin(t * rate);
+  float hop = sin(t * (armsUp ? 6.0 : 4.0));
+  float clap = sin(t * 14.0);
+  if (kind == Run) return Pose(0.22, abs(s) * 0.04, vec2(-s, s) * 0.75, vec2(0.15), vec2(s, -s) * 0.8);
+  if (kind == Greet) return Pose(0.0, 0.0, vec2(0.0, 0.3), vec2(0.15, 2.55 + 0.35 * s), vec2(0.0));
   if (kind == Jump) return Pose(-0.1, 0.0, vec2(0.3), vec2(2.6), vec2(0.6, -0.3));
   if (kind == Flip) return Pose(0.55, 0.0, vec2(1.2), vec2(0.25), vec2(1.9));
   if (kind == Swim) {
-    float kick = sin(t * 12.0) * 0.2;
+    float kick = s * 0.2;
     return Pose(0.0, 0.0, vec2(3.0), vec2(0.12), vec2(kick, -kick));
   }
-  if (kind == Cheer) return CheerPose(t, cheer);
-  return Pose(0.0, 0.0, vec2(0.0), vec2(0.1 + 0.03 * sin(t * 2.0)), vec2(0.0));
+  if (kind == Cheer) {
+    Pose clapping = Pose(0.1, abs(clap) * 0.03, vec2(1.35), vec2(-0.1 + 0.3 * clap), vec2(0.0));
+    // Not a ?: choice: WebGL's shader compiler refuses one between structures.
+    if (armsUp) return Blend(Pose(0.0, abs(hop) * 0.12, vec2(0.2), vec2(2.7 + 0.25 * s), vec2(0.0)), clapping, k);
+    Pose waving = Pose(-0.05, abs(hop) * 0.08, vec2(0.0), vec2(2.3 - 0.5 * s, 2.3 + 0.5 * s), vec2(0.1 * s, -0.1 * s));
+    return Blend(clapping, waving, k - 1.0);
+  }
+  return Pose(0.0, 0.0, vec2(0.0), vec2(0.1 + 0.03 * s), vec2(0.0));
 }
 
 void Deform(inout vec3 p, inout vec3 n) {
@@ -60,11 +59,16 @@ void Deform(inout vec3 p, inout vec3 n) {
   if (part == 0) return;
   float height = iParameters.w;
   Pose pose = PoseOf(int(iParameters.x + 0.5), iParameters.y, iParameters.z);
+  // One limb's turns, so that one swing and one raise are taken whatever the part.
+  float swing = 0.0, raise = 0.0;
+  if (part == LeftArm) { swing = -pose.armSwing.x; raise = -pose.armRaise.x; }
+  if (part == RightArm) { swing = -pose.armSwing.y; raise = pose.armRaise.y; }
+  if (part == LeftLeg) swing = -pose.legSwing.x;
+  if (part == RightLeg) swing = -pose.legSwing.y;
+  mat3 swung = RotX(swing);
   mat3 r = mat3(1.0);
-  if (part == LeftArm) r = RotZ(-pose.armRaise.x) * RotX(-pose.armSwing.x);
-  if (part == RightArm) r = RotZ(pose.armRaise.y) * RotX(-pose.armSwing.y);
-  if (part == LeftLeg) r = RotX(-pose.legSwing.x);
-  if (part == RightLeg) r = RotX(-pose.legSwing.y);
+  if (part == LeftLeg || part == RightLeg) r = swung;
+  if (part == LeftArm || part == RightArm) r = RotZ(raise) * swung;
   p = aPivot.xyz + r * (p - aPivot.xyz);
   n = r * n;
   if (part != LeftLeg && part != RightLeg) {
