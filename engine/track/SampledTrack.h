@@ -51,13 +51,21 @@ class SampledTrack {
   // table UprightLooks made: off the look at the blended forward by the square of the small turn
   // between two steps.
   quat UprightLookAt(const std::vector<quat>& looks, double distance) const {
+    return glm::normalize(UprightLookAtStep(looks, distance * stepsPerUnit_));
+  }
+  // The same blend at a place counted in steps of the table from its start, clamped to the
+  // table, and left unnormalised: its length is one less the square of the small turn between
+  // two steps, for a caller that normalises what it makes of it anyway.
+  quat UprightLookAtStep(const std::vector<quat>& looks, double at) const {
     if (looks.size() == 1) return looks.front();
-    const Step step = StepOf(distance);
+    const Step step = StepAt(at);
     const quat a = looks[step.index];
     quat b = looks[step.index + 1];
     if (glm::dot(a, b) < 0) b = -b;
-    return glm::normalize(a * (1 - step.u) + b * step.u);
+    return a * (1 - step.u) + b * step.u;
   }
+  // Steps of the even table, from the start to the end.
+  double Steps() const { return static_cast<double>(steps_); }
   // Distance along the arc of the point of the track nearest to `point`: what BruteForceProject
   // returns, found through a tree of bounding boxes.
   double Project(vec3 point) const;
@@ -85,8 +93,8 @@ class SampledTrack {
   size_t FrameBefore(double distance) const;
   // The curve itself at a distance at or after sample `frame` and before the next.
   TrackSample CurveAt(size_t frame, double distance) const;
-  Step StepOf(double distance) const {
-    const double at = distance * stepsPerUnit_;
+  Step StepOf(double distance) const { return StepAt(distance * stepsPerUnit_); }
+  Step StepAt(double at) const {
     const size_t steps = steps_;
     if (!(at > 0)) return {0, 0.0f};  // also NaN
     if (!(at < static_cast<double>(steps))) return {steps - 1, 1.0f};

@@ -38,6 +38,20 @@ class TrackForwards {
   quat UprightLook(double fraction) const {
     return sampled_->UprightLookAt(*looks_, TrackFraction(fraction, closed_) * length_);
   }
+  // For many looks near one fraction, as a crowd asks for them: the fraction's place in the
+  // table's steps, not yet clamped or wrapped (NaN: the start), and the steps per unit of the
+  // fraction (none on a track of no length, where every fraction is the start).
+  double StepsAt(double fraction) const { return fraction == fraction ? fraction * StepsPerFraction() : 0.0; }
+  double StepsPerFraction() const { return length_ > 0 ? sampled_->Steps() : 0.0; }
+  // The upright look at a place in steps, wrapped round a closed track and clamped to an open
+  // one, unnormalised (see SampledTrack::UprightLookAtStep).
+  quat UprightLookAtSteps(double at) const {
+    if (closed_) {
+      const double steps = sampled_->Steps();
+      at -= std::floor(at / steps) * steps;
+    }
+    return sampled_->UprightLookAtStep(*looks_, at);
+  }
 
  private:
   const SampledTrack* sampled_;

@@ -43,14 +43,14 @@ TubeFrame TubeFrame::Of(const Player::PlayerFollowerSideMotion& sideMotion, cons
   // What the remaps of the squeeze and the roll share across the crowd, as Remap works it out.
   frame.squeeze_ = (std::abs(frame.s_) - 0.0f) / (frame.m_ - 0.0f);
   frame.width_ = frame.m_ - -frame.m_;
-  frame.percent_ = follower.Percent();
+  const float depthScale = crowd ? crowd->LossyScale().z : 1;
+  if (crowd) frame.toLocal_ = glm::inverse(crowd->Rotation());
   if (const engine::track::Track* track = follower.GetTrack()) {
     frame.forwards_ = track->Forwards();
-    frame.length_ = track->Length();
-  }
-  if (crowd) {
-    frame.depthScale_ = crowd->LossyScale().z;
-    frame.toLocal_ = glm::inverse(crowd->Rotation());
+    frame.steps_ = frame.forwards_->StepsAt(follower.Percent());
+    // A depth in world units over the track's world length is a share of the fraction.
+    const float length = track->Length();
+    if (length > 0) frame.stepsPerDepth_ = depthScale * frame.forwards_->StepsPerFraction() / length;
   }
   return frame;
 }
@@ -84,9 +84,11 @@ engine::quat TubeFrame::TurnAlongTrack(engine::quat rolled, float lz) const {
   // The crowd object faces along the track at the follower, so a human's local depth is its
   // distance along the arc from there: the nearest point of the track without a search. The
   // turn towards upright along the track is the same in the crowd's space as in the world's.
-  // The arc travelled from the follower, as Track::Travel takes it; the lookup clamps the fraction.
-  const double along = length_ > 0 ? percent_ + static_cast<double>(lz * depthScale_) / length_ : percent_;
-  return NlerpFromRoll(rolled, toLocal_ * forwards_->UprightLook(along), turnShare_);
+  // The arc travelled from the follower, as Track::Travel takes it, counted in the steps of the
+  // track's table; the lookup clamps or wraps it. The look is left unnormalised: the blend
+  // normalises what it makes of it.
+  const double at = steps_ + static_cast<double>(lz) * stepsPerDepth_;
+  return NlerpFromRoll(rolled, toLocal_ * forwards_->UprightLookAtSteps(at), turnShare_);
 }
 
 }  // namespace Game::HumanComponents

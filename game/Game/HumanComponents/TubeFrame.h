@@ -55,9 +55,8 @@ class TubeFrame {
   float squeeze_ = 0;  // |s| / m
   float width_ = 0;    // 2 m, the tube's width
   std::optional<engine::track::TrackForwards> forwards_;
-  double percent_ = 0;     // the follower's fraction
-  float length_ = 0;       // of the track, in world units
-  float depthScale_ = 1;   // world units along the track per unit of local depth
+  double steps_ = 0;          // the follower's place in the steps of the track's table
+  double stepsPerDepth_ = 0;  // steps along the track per unit of local depth
   engine::quat toLocal_{1, 0, 0, 0};  // world rotation into the crowd object's space
 };
 
