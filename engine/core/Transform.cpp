@@ -1,12 +1,26 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
+
+namespace {
+
+// A local rotation is kept of unit length. One that is already, to float precision, is kept as
+// given: a crowd hands over thousands a frame that it normalised itself, and normalising again
+// would only move their last bits, at the price of a square root and a division each.
+quat UnitRotation(quat q) {
+  const float lengthSquared = glm::dot(q, q);
+  return std::abs(lengthSquared - 1) <= 4 * std::numeric_limits<float>::epsilon() ? q : glm::normalize(q);
+}
+
+}  // namespace
 
 void Transform::MarkStale(unsigned bits) {
   // What is stale here is stale below too, so the walk stops where nothing new turns stale.
@@ -68,12 +82,12 @@ void Transform::SetLocalPosition(vec3 p) {
   MarkStale(StalePosition | StaleInverse);
 }
 void Transform::SetLocalRotation(quat q) {
-  localRotation_ = glm::normalize(q);
+  localRotation_ = UnitRotation(q);
   MarkStale(StaleRotation | StaleInverseRotation | StaleColumns | StaleInverse);
 }
 void Transform::SetLocalPositionAndRotation(vec3 p, quat q) {
   localPosition_ = p;
-  localRotation_ = glm::normalize(q);
+  localRotation_ = UnitRotation(q);
   MarkStale(StalePosition | StaleRotation | StaleInverseRotation | StaleColumns | StaleInverse);
 }
 void Transform::SetLocalScale(vec3 s) {
