@@ -75,9 +75,11 @@ engine::quat TubeFrame::Rotation(const TubeTuning& tuning, engine::vec3 position
   // rotation about z, without the products by the axis's zeros.
   const float half = roll * engine::math::Deg2Rad * 0.5f;
   const float c = std::cos(half), s = std::sin(half);
+  // Along a track the turn's blend normalises the result, which takes the roll's length, one
+  // to the last bit, out with it.
+  if (forwards_) return TurnAlongTrack(engine::quat(c, 0, 0, s), position.z);
   const float len = std::sqrt(c * c + s * s);
-  const engine::quat rolled = len <= 0 ? engine::quat(1, 0, 0, 0) : engine::quat(c * (1 / len), 0, 0, s * (1 / len));
-  return forwards_ ? TurnAlongTrack(rolled, position.z) : rolled;
+  return len <= 0 ? engine::quat(1, 0, 0, 0) : engine::quat(c * (1 / len), 0, 0, s * (1 / len));
 }
 
 engine::quat TubeFrame::TurnAlongTrack(engine::quat rolled, float lz) const {
