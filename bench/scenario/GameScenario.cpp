@@ -127,6 +127,8 @@ void GameScenario::RunningFrame() {
     const double back = crowd.Percent() - startPercent_;
     for (auto* follower : playerFollowers_) follower->SetPercent(follower->Percent() - back);
   }
+  // A frame of the game with no finger on the screen: the start tap's release is over.
+  engine::Input::BeginFrame();
   scene_->Step(Step);
 }
 

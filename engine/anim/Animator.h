@@ -58,8 +58,8 @@ class Animator : public Component {
   // Set while a crowd lists the animator's human: the crowd advances it in its own pass and the
   // scene does not call its Update.
   void SetAdvancedByCrowd(bool advanced) { SetDrivenElsewhere(advanced); }
-  // Whether its own Update would run in this frame: live and past its Start.
-  bool Ready() const { return started_ && IsActiveAndEnabled(); }
+  // Whether it takes part in this frame: live and past its Start.
+  bool Ready() const { return Running(); }
   // One frame of dt seconds of game time: the state's time runs on, then at most one transition.
   // A running crowd's frame has no trigger and no end in sight, so that case stays inline.
   void Advance(float dt) {
@@ -69,7 +69,6 @@ class Animator : public Component {
     TakeTransition();
   }
 
-  void Start() override { started_ = true; }
   void Update() override;
 
  private:
@@ -83,7 +82,6 @@ class Animator : public Component {
   float time_ = 0;
   // The current state's duration when it ends by itself, else infinity: no exit before it.
   float endsAt_ = 0;
-  bool started_ = false;
   std::vector<int> triggers_;
   std::vector<float> floats_;  // in the controller's parameter order
 };

@@ -19,11 +19,14 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& GetGameObject() const { return *owner_; }
-  Transform& GetTransform() const;
+  Transform& GetTransform() const { return *transform_; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
+  // Awake and Start have run and it is enabled on an active object: in the scene's frame. Read
+  // from the component alone, so a system driving many of them touches nothing else.
+  bool Running() const { return started_ && live_; }
 
   // While set, another system runs this component's frame work and the scene does not call its
   // Update: it leaves the frame's list and costs nothing per frame until it comes back, in its
@@ -53,6 +56,9 @@ class Component : public Object {
   friend class Scene;
   friend class RoutineScheduler;
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's, kept here so that reaching it is one read
+  std::uint64_t liveOrder_ = 0;  // when it last became live: its place in the update lists
+  int routineCount_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -60,8 +66,6 @@ class Component : public Object {
   bool drivenElsewhere_ = false;
   bool listed_[2] = {false, false};  // in the scene's Update and LateUpdate lists
   bool idle_[2] = {false, false};  // its class has no Update, no LateUpdate
-  std::uint64_t liveOrder_ = 0;  // when it last became live: its place in those lists
-  int routineCount_ = 0;
 };
 
 }  // namespace engine

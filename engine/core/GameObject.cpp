@@ -5,7 +5,7 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name, bool dormant)
-    : scene_(&scene), name_(std::move(name)), transform_(*this, Life()), dormant_(dormant) {}
+    : scene_(&scene), dormant_(dormant), transform_(*this, Life()), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
   // Components go first: their destructors may still look at their object.
@@ -14,6 +14,7 @@ GameObject::~GameObject() {
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->transform_ = &transform_;
   components_.push_back(std::move(component));
   Component& c = *components_.back();
   scene_->ComponentAdded(c);
@@ -42,8 +43,6 @@ bool GameObject::IsPendingDestroyInHierarchy() const {
     if (t->GetGameObject().pendingDestroy_) return true;
   return false;
 }
-
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
 Component::~Component() = default;
 

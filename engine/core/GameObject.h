@@ -84,16 +84,18 @@ class GameObject final : public Object {
   GameObject(Scene& scene, std::string name, bool dormant);
   void RefreshActiveInHierarchy();
 
+  // What a frame reads of every object (its scene, whether it is active) comes first, right
+  // before the transform's links and placement, so the hot parts of an object sit together.
   Scene* scene_;
-  std::string name_;
-  Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool dormant_;  // being built from a template: no lifecycle calls yet
   bool pendingDestroy_ = false;
-  size_t storageIndex_ = 0;
   std::uint32_t treeOrder_ = 0;  // see Scene::TreeOrder
+  size_t storageIndex_ = 0;
+  Transform transform_;
+  std::string name_;
+  std::vector<std::unique_ptr<Component>> components_;
 };
 
 }  // namespace engine

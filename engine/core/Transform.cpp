@@ -13,6 +13,10 @@ void Transform::MarkStale(unsigned bits) {
   const unsigned added = bits & ~static_cast<unsigned>(stale_);
   if (!added) return;
   stale_ = static_cast<unsigned char>(stale_ | added);
+  MarkChildrenStale(added);
+}
+
+void Transform::MarkChildrenStale(unsigned added) {
   // A child's position comes from the whole world matrix above it, its columns from the
   // columns above, its rotation and scale from the rotation and scale above.
   unsigned below = 0;
@@ -20,14 +24,19 @@ void Transform::MarkStale(unsigned bits) {
   if (added & StaleColumns) below |= StalePosition | StaleColumns | StaleInverse;
   if (added & StaleRotation) below |= StaleRotation | StaleInverseRotation;
   if (added & StaleScale) below |= StaleScale;
-  for (Transform* c : children_) c->MarkStale(below);
+  // A child's own check is made here, so the leaves of a big subtree cost no call each.
+  for (Transform* c : children_) {
+    const unsigned turned = below & ~static_cast<unsigned>(c->stale_);
+    if (!turned) continue;
+    c->stale_ = static_cast<unsigned char>(c->stale_ | turned);
+    if (!c->children_.empty()) c->MarkChildrenStale(turned);
+  }
 }
 
 // Translation × rotation × scale composed with the parent as the affine matrices they are: the
 // products with the constant zeros and ones are left out, which leaves every sum exactly as a
 // full 4 × 4 product would give it. Each part is worked out alone, from the same sums.
 void Transform::RefreshPosition() const {
-  if (!(stale_ & StalePosition)) return;
   if (parent_) {
     const mat4& p = parent_->LocalToWorld();
     world_[3] = p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3];
@@ -37,8 +46,8 @@ void Transform::RefreshPosition() const {
   stale_ &= ~StalePosition;
 }
 
-const mat4& Transform::LocalToWorld() const {
-  RefreshPosition();
+void Transform::RefreshWorld() const {
+  if (stale_ & StalePosition) RefreshPosition();
   if (stale_ & StaleColumns) {
     const mat3 turn = glm::mat3_cast(localRotation_);
     if (parent_) {
@@ -52,7 +61,6 @@ const mat4& Transform::LocalToWorld() const {
     }
     stale_ &= ~StaleColumns;
   }
-  return world_;
 }
 
 void Transform::SetLocalPosition(vec3 p) {
@@ -82,17 +90,9 @@ const mat4& Transform::WorldToLocal() const {
   return worldInverse_;
 }
 
-vec3 Transform::Position() const {
-  RefreshPosition();
-  return vec3(world_[3]);
-}
-
-quat Transform::Rotation() const {
-  if (stale_ & StaleRotation) {
-    worldRotation_ = parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
-    stale_ &= ~StaleRotation;
-  }
-  return worldRotation_;
+void Transform::RefreshRotation() const {
+  worldRotation_ = parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+  stale_ &= ~StaleRotation;
 }
 
 quat Transform::InverseRotation() const {
@@ -103,12 +103,9 @@ quat Transform::InverseRotation() const {
   return inverseRotation_;
 }
 
-vec3 Transform::LossyScale() const {
-  if (stale_ & StaleScale) {
-    lossyScale_ = parent_ ? parent_->LossyScale() * localScale_ : localScale_;
-    stale_ &= ~StaleScale;
-  }
-  return lossyScale_;
+void Transform::RefreshScale() const {
+  lossyScale_ = parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+  stale_ &= ~StaleScale;
 }
 
 void Transform::SetPosition(vec3 world) {
@@ -120,8 +117,11 @@ void Transform::SetRotation(quat world) {
 }
 
 void Transform::SetPositionAndRotation(vec3 position, quat rotation) {
-  SetPosition(position);
-  SetRotation(rotation);
+  // Both local values first, then one walk of the children for both.
+  if (parent_)
+    SetLocalPositionAndRotation(parent_->InverseTransformPoint(position), parent_->InverseRotation() * rotation);
+  else
+    SetLocalPositionAndRotation(position, rotation);
 }
 
 void Transform::LookAt(vec3 worldPoint, vec3 up) {

@@ -28,16 +28,25 @@ class Transform final : public Object {
   void SetLocalScale(vec3 s);
   void SetLocalScale(float s) { SetLocalScale(vec3(s)); }
 
-  vec3 Position() const;
+  vec3 Position() const {
+    if (stale_ & StalePosition) RefreshPosition();
+    return vec3(world_[3]);
+  }
   void SetPosition(vec3 world);
-  quat Rotation() const;
+  quat Rotation() const {
+    if (stale_ & StaleRotation) RefreshRotation();
+    return worldRotation_;
+  }
   // The inverse of Rotation, kept until the rotation changes: undoing a parent's turn is what
   // every world rotation or direction set on a child asks for.
   quat InverseRotation() const;
   void SetRotation(quat world);
   vec3 EulerAngles() const { return math::QuatToEuler(Rotation()); }
   void SetEulerAngles(vec3 degrees) { SetRotation(math::EulerToQuat(degrees)); }
-  vec3 LossyScale() const;
+  vec3 LossyScale() const {
+    if (stale_ & StaleScale) RefreshScale();
+    return lossyScale_;
+  }
   void SetPositionAndRotation(vec3 position, quat rotation);
 
   vec3 Forward() const { return Rotation() * math::Forward; }
@@ -45,7 +54,11 @@ class Transform final : public Object {
   vec3 Up() const { return Rotation() * math::Up; }
   void LookAt(vec3 worldPoint, vec3 up = math::Up);
 
-  const mat4& LocalToWorld() const;
+  // The fresh cases inline: a big crowd reads its parent's matrix once per human.
+  const mat4& LocalToWorld() const {
+    if (stale_ & (StalePosition | StaleColumns)) RefreshWorld();
+    return world_;
+  }
   const mat4& WorldToLocal() const;
   vec3 TransformPoint(vec3 p) const { return vec3(LocalToWorld() * vec4(p, 1)); }
   vec3 InverseTransformPoint(vec3 p) const { return vec3(WorldToLocal() * vec4(p, 1)); }
@@ -84,20 +97,27 @@ class Transform final : public Object {
     StaleAll = 63,
   };
   void MarkStale(unsigned bits);
+  void MarkChildrenStale(unsigned added);
   void RefreshPosition() const;
+  void RefreshWorld() const;
+  void RefreshRotation() const;
+  void RefreshScale() const;
 
-  GameObject* owner_;
+  // Laid out by use, so that a big crowd's frame reads a few neighbouring cache lines of each
+  // human and nothing else. First, after the base: what marking a subtree stale reads of each
+  // transform in it.
   Transform* parent_ = nullptr;
-  // Beside the links, so that marking a subtree stale reads one line of each transform in it.
   mutable unsigned char stale_ = StaleAll;
   std::vector<Transform*> children_;
+  // Then what placing the object and gathering its volumes read and write.
+  GameObject* owner_;
   vec3 localPosition_{0};
   quat localRotation_{1, 0, 0, 0};
   vec3 localScale_{1};
+  mutable vec3 lossyScale_{1};
   mutable mat4 world_{1};
   mutable quat worldRotation_{1, 0, 0, 0};
   mutable quat inverseRotation_{1, 0, 0, 0};
-  mutable vec3 lossyScale_{1};
   // Inverted on first use after the world matrix changed, since most objects never need it.
   mutable mat4 worldInverse_{1};
 };

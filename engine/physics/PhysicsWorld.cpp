@@ -6,6 +6,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneOrder.h"
 #include "engine/core/Time.h"
 #include "engine/data/Assets.h"
 #include "engine/data/SceneFile.h"
@@ -85,10 +86,12 @@ void PhysicsWorld::Join(Rigidbody& b) {
   b.world_ = this;
   b.slot_ = bodies_.size();
   bodies_.push_back(&b);
+  moving_.push_back(!b._isKinematic);
   bodiesChanged_ = true;
 }
 
 void PhysicsWorld::Leave(Rigidbody& b) {
+  MoveLastInto(moving_, static_cast<std::uint32_t>(b.slot_));
   RemoveFrom(bodies_, b);
   bodiesChanged_ = true;
   b.world_ = nullptr;
@@ -105,8 +108,9 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Integrate(float dt) {
   if (dt <= 0) return;
-  for (Rigidbody* b : bodies_) {
-    if (b->_isKinematic) continue;
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    if (!moving_[i]) continue;
+    Rigidbody* b = bodies_[i];
     Transform& t = b->GetTransform();
     // Exact for a constant acceleration, so a fall matches ½gt² at any frame rate.
     const vec3 a = b->_useGravity ? Gravity : vec3(0);

@@ -131,6 +131,8 @@ class PhysicsWorld {
   std::uint64_t nextSerial_ = 1;
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
+  // By body slot: not kinematic. The step moves only these, and reads no other body to find them.
+  std::vector<unsigned char> moving_;
   // Reused every step, so a warm world allocates nothing.
   std::vector<std::pair<const GameObject*, const Rigidbody*>> bodyTable_;  // open addressing
   bool bodiesChanged_ = true;

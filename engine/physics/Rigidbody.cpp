@@ -6,6 +6,11 @@
 
 namespace engine::physics {
 
+void Rigidbody::SetKinematic(bool kinematic) {
+  _isKinematic = kinematic;
+  if (world_) world_->moving_[slot_] = !kinematic;
+}
+
 void Rigidbody::OnEnable() { GetGameObject().GetScene().Service<PhysicsWorld>().Join(*this); }
 
 void Rigidbody::OnDisable() {

@@ -14,7 +14,7 @@ class Rigidbody : public Component {
   static void Reflect(data::TypeBuilder<Rigidbody>& b);
 
   bool IsKinematic() const { return _isKinematic; }
-  void SetKinematic(bool kinematic) { _isKinematic = kinematic; }
+  void SetKinematic(bool kinematic);
   bool UseGravity() const { return _useGravity; }
   void SetUseGravity(bool gravity) { _useGravity = gravity; }
   vec3 Velocity() const { return _velocity; }  // world units per second

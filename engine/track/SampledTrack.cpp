@@ -90,6 +90,7 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
   const double most = static_cast<double>(EvenStepsPerSample * _frames.size());
   const size_t steps = static_cast<size_t>(wanted >= 1 ? std::min(wanted, most) : 1.0);  // NaN: 1
   stepsPerUnit_ = static_cast<double>(steps) / length;
+  steps_ = steps;
   even_.reserve(steps + 1);
   size_t frame = 0;
   for (size_t k = 0; k <= steps; ++k) {
@@ -120,15 +121,6 @@ TrackSample SampledTrack::CurveAt(size_t frame, double distance) const {
   return s;
 }
 
-SampledTrack::Step SampledTrack::StepOf(double distance) const {
-  const double at = distance * stepsPerUnit_;
-  const size_t steps = even_.size() - 1;
-  if (!(at > 0)) return {0, 0.0f};  // also NaN
-  if (!(at < static_cast<double>(steps))) return {steps - 1, 1.0f};
-  const size_t index = static_cast<size_t>(at);
-  return {index, static_cast<float>(at - static_cast<double>(index))};
-}
-
 size_t SampledTrack::FrameBefore(double distance) const {
   // The even table names a sample near the answer; the steps from it settle the rounding of the
   // step and the uneven spacing of the samples.
@@ -151,10 +143,11 @@ TrackSample SampledTrack::Evaluate(double distance) const {
   return s;
 }
 
-vec3 SampledTrack::Forward(double distance) const {
-  if (even_.size() == 1) return _frames.front().forward;
-  const Step step = StepOf(distance);
-  return ForwardBetween(even_[step.index], even_[step.index + 1], step.u);
+std::vector<quat> SampledTrack::UprightLooks(quat rotation) const {
+  std::vector<quat> looks;
+  looks.reserve(even_.size());
+  for (const EvenFrame& e : even_) looks.push_back(math::LookRotation(rotation * e.forward, math::Up));
+  return looks;
 }
 
 double SampledTrack::DistanceOf(const PolylineTree::Nearest& nearest) const {

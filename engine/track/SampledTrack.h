@@ -37,8 +37,27 @@ class SampledTrack {
 
   // The frame at a distance from the start, clamped to the track.
   TrackSample Evaluate(double distance) const;
-  // Its forward alone, as Evaluate gives it, for less work.
-  vec3 Forward(double distance) const;
+  // Its forward alone, as Evaluate gives it, for less work: inline, since a crowd asks for it
+  // once per human per frame.
+  vec3 Forward(double distance) const {
+    if (even_.size() == 1) return _frames.front().forward;
+    const Step step = StepOf(distance);
+    return ForwardBetween(even_[step.index], even_[step.index + 1], step.u);
+  }
+  // The rotation facing along the track with the world's up at every step of the even table,
+  // the forward turned by `rotation` first: what UprightLookAt blends.
+  std::vector<quat> UprightLooks(quat rotation) const;
+  // The rotation facing along the track at a distance with the world's up, blended from the
+  // table UprightLooks made: off the look at the blended forward by the square of the small turn
+  // between two steps.
+  quat UprightLookAt(const std::vector<quat>& looks, double distance) const {
+    if (looks.size() == 1) return looks.front();
+    const Step step = StepOf(distance);
+    const quat a = looks[step.index];
+    quat b = looks[step.index + 1];
+    if (glm::dot(a, b) < 0) b = -b;
+    return glm::normalize(a * (1 - step.u) + b * step.u);
+  }
   // Distance along the arc of the point of the track nearest to `point`: what BruteForceProject
   // returns, found through a tree of bounding boxes.
   double Project(vec3 point) const;
@@ -66,7 +85,14 @@ class SampledTrack {
   size_t FrameBefore(double distance) const;
   // The curve itself at a distance at or after sample `frame` and before the next.
   TrackSample CurveAt(size_t frame, double distance) const;
-  Step StepOf(double distance) const;
+  Step StepOf(double distance) const {
+    const double at = distance * stepsPerUnit_;
+    const size_t steps = steps_;
+    if (!(at > 0)) return {0, 0.0f};  // also NaN
+    if (!(at < static_cast<double>(steps))) return {steps - 1, 1.0f};
+    const size_t index = static_cast<size_t>(at);
+    return {index, static_cast<float>(at - static_cast<double>(index))};
+  }
   static vec3 ForwardBetween(const EvenFrame& a, const EvenFrame& b, float u) {
     return glm::normalize(glm::mix(a.forward, b.forward, u));
   }
@@ -77,6 +103,7 @@ class SampledTrack {
   std::vector<CurveParameter> parameters_;  // per frame
   std::vector<EvenFrame> even_;             // from the start to the end, evenly spaced
   double stepsPerUnit_ = 0;
+  size_t steps_ = 0;  // of the even table: its size less one
   PolylineTree tree_;                       // over the frames' positions
 };
 

@@ -25,7 +25,10 @@ void Track::SetClosed(bool closed) {
 }
 
 const SampledTrack& Track::Sampled() const {
-  if (!sampled_) sampled_.emplace(_points, _rolls, _closed);
+  if (!sampled_) {
+    sampled_.emplace(_points, _rolls, _closed);
+    looks_.clear();
+  }
   return *sampled_;
 }
 
@@ -40,11 +43,6 @@ float Track::WorldScale() const { return std::abs(GetTransform().LossyScale().x)
 
 float Track::Length() const { return static_cast<float>(Sampled().Length()) * WorldScale(); }
 
-double Track::ToFraction(double fraction) const {
-  if (!(fraction == fraction)) return 0;  // NaN
-  if (_closed) return fraction - std::floor(fraction);
-  return std::clamp(fraction, 0.0, 1.0);
-}
 
 TrackSample Track::Evaluate(double fraction) const {
   const SampledTrack& sampled = Sampled();
@@ -59,9 +57,14 @@ TrackSample Track::Evaluate(double fraction) const {
   return world;
 }
 
-vec3 Track::Forward(double fraction) const {
+TrackForwards Track::Forwards() const {
   const SampledTrack& sampled = Sampled();
-  return GetTransform().Rotation() * sampled.Forward(ToFraction(fraction) * sampled.Length());
+  const quat rotation = GetTransform().Rotation();
+  if (looks_.empty() || rotation != looksRotation_) {
+    looks_ = sampled.UprightLooks(rotation);
+    looksRotation_ = rotation;
+  }
+  return TrackForwards(sampled, looks_, _closed, rotation);
 }
 
 double Track::Project(vec3 worldPoint) const {

@@ -6,6 +6,7 @@
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/math/Math.h"
 #include "engine/track/SampledTrack.h"
+#include "engine/track/TrackForwards.h"
 #include "engine/track/TrackSample.h"
 
 namespace engine::track {
@@ -38,7 +39,10 @@ class Track : public Component {
   // World position and frame at a fraction; clamped to [0, 1], or wrapped on a closed track.
   TrackSample Evaluate(double fraction) const;
   // Its forward alone, as Evaluate gives it, for less work.
-  vec3 Forward(double fraction) const;
+  vec3 Forward(double fraction) const { return Forwards().At(fraction); }
+  // The same lookup with what it reads of this track taken once, for many lookups in a frame;
+  // valid until the track's points or placement change.
+  TrackForwards Forwards() const;
   // Fraction of the point of the whole track nearest to a world point.
   double Project(vec3 worldPoint) const;
   // The same answer, found sooner when `hintFraction` is near it: pass the fraction this point
@@ -54,7 +58,7 @@ class Track : public Component {
 
  private:
   const SampledTrack& Sampled() const;
-  double ToFraction(double fraction) const;
+  double ToFraction(double fraction) const { return TrackFraction(fraction, _closed); }
   vec3 ToLocal(vec3 worldPoint) const;
   float WorldScale() const;
 
@@ -64,6 +68,9 @@ class Track : public Component {
   float _arc = 200.0f;
   bool _closed = false;
   mutable std::optional<SampledTrack> sampled_;
+  // The sampled track's upright looks, for the object's rotation they were made with.
+  mutable std::vector<quat> looks_;
+  mutable quat looksRotation_{1, 0, 0, 0};
 };
 
 }  // namespace engine::track

@@ -7,6 +7,10 @@
 
 namespace engine::ui {
 
+Canvas::Canvas() { UiSystem::WidgetsChanged(); }
+
+Canvas::~Canvas() { UiSystem::WidgetsChanged(); }
+
 float Canvas::ScaleFactor() const {
   const vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
   const vec2 ratio = screen / glm::max(_referenceResolution, vec2(1));

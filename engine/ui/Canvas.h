@@ -15,6 +15,9 @@ class Canvas final : public Component {
  public:
   static void Reflect(data::TypeBuilder<Canvas>& b);
 
+  Canvas();
+  ~Canvas() override;
+
   vec2 ReferenceResolution() const { return _referenceResolution; }
   void SetReferenceResolution(vec2 resolution) { _referenceResolution = resolution; }
   int SortingOrder() const { return _sortingOrder; }

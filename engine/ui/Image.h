@@ -33,6 +33,9 @@ class Image final : public Component {
   bool RaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   Color _color;
   std::string _texture;

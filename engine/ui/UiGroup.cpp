@@ -2,8 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
+
+void UiGroup::OnEnable() { UiSystem::WidgetsChanged(); }
+
+void UiGroup::OnDisable() { UiSystem::WidgetsChanged(); }
 
 void UiGroup::SetAlpha(float alpha) { _alpha = math::Clamp01(alpha); }
 

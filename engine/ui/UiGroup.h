@@ -22,6 +22,9 @@ class UiGroup final : public Component {
   bool Interactable() const { return _interactable; }
   void SetInteractable(bool interactable) { _interactable = interactable; }
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // The enabled group on `object`, if any.
   static const UiGroup* On(const GameObject& object);
   // The opacity that the groups on `object` and its ancestors give it.

@@ -1,9 +1,14 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
+
+class Canvas;
 
 // The rectangle of a screen-space widget, laid out from its parent's rectangle (another UiRect
 // or the Canvas) in reference pixels:
@@ -21,6 +26,9 @@ class UiRect final : public Component {
  public:
   static void Reflect(data::TypeBuilder<UiRect>& b);
 
+  UiRect();
+  ~UiRect() override;
+
   vec2 AnchorMin() const { return _anchorMin; }
   vec2 AnchorMax() const { return _anchorMax; }
   void SetAnchors(vec2 min, vec2 max);
@@ -33,20 +41,30 @@ class UiRect final : public Component {
 
   // The widget's rectangle in its own space (the pivot at the origin), in reference pixels.
   Rect LocalRect() const;
+  // The same when its parent's rectangle is `parent`.
+  Rect LocalRectIn(const Rect& parent) const;
   // The drawn rectangle in screen pixels, in the order of Quad2.
   Quad2 ScreenCorners() const;
 
   // Places this object's transform, then lays out the rectangles below it (their positions
   // follow this size).
   void Layout();
+  // Places this object's transform alone, against its parent's rectangle `parent`: for a pass
+  // that walks the parents first and so knows their rectangles already.
+  void PlaceIn(const Rect& parent);
+  // Counts the setters' changes, so that such a pass can tell whether any came since it last
+  // placed this rectangle.
+  std::uint32_t Edits() const { return edits_; }
+  // The transform is where the last placement put it.
+  bool StillPlaced() const { return placed_ && !MovedSincePlaced(); }
 
   void OnEnable() override { Layout(); }
 
  private:
   Rect ParentRect() const;
-  vec2 AnchorPoint() const;  // the anchors' point at the pivot fraction, in the parent's space
+  void FindParent() const;
+  vec2 AnchorPointIn(const Rect& parent) const;  // the anchors' point at the pivot fraction
   bool MovedSincePlaced() const;
-  void Place();
   void LayoutIfActive();
 
   vec2 _anchorMin{0.5f};
@@ -56,6 +74,13 @@ class UiRect final : public Component {
   vec2 _sizeDelta{100, 100};
   vec3 placedAt_{0};  // the local position the last layout wrote
   bool placed_ = false;
+  std::uint32_t edits_ = 0;
+  // The parent's UiRect or Canvas, looked up again only when the scene's tree or the number of
+  // the parent's components changed since: the lookup casts every component of the parent.
+  mutable std::uint64_t parentTree_ = 0;
+  mutable const UiRect* parentRect_ = nullptr;
+  mutable const Canvas* parentCanvas_ = nullptr;
+  mutable size_t parentComponents_ = 0;
 };
 
 }  // namespace engine::ui

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class Scene;
@@ -15,6 +17,7 @@ class Button;
 class Canvas;
 class Image;
 class TextLabel;
+class UiGroup;
 class UiRect;
 
 // One widget to draw, in drawing order; exactly one of image and label is set.
@@ -36,6 +39,13 @@ struct UiDrawItem {
 // and Update, it lays out every canvas and handles the pointer: a press remembers the button
 // under it; a release raises that button's OnClick when the same button is still under the
 // pointer and interactable. The click handlers therefore run before this frame's Update.
+//
+// The layout places the rectangles below each canvas that are reached through objects that all
+// have one, parents first, each from its parent's rectangle of the same pass; one whose parent's
+// rectangle, fields and transform are as the last pass left them is passed over. What is laid out
+// and what is drawn are looked up again only after the tree changed, a canvas or rectangle came
+// or went, or an image, label or group started or stopped being live; a frame walks those lists
+// instead of the objects.
 class UiSystem {
  public:
   explicit UiSystem(Scene& scene);
@@ -54,17 +64,61 @@ class UiSystem {
   // Every widget to draw this frame, in order; rebuilt by each call.
   const std::vector<UiDrawItem>& DrawList();
 
+  // Called as a canvas or a rectangle is made or destroyed and as an image, a label or a group
+  // goes live or stops, in any scene: the lists of what to lay out and draw are then looked up
+  // again.
+  static void WidgetsChanged() { ++widgetsVersion_; }
+  static std::uint64_t WidgetsVersion() { return widgetsVersion_; }
+
  private:
   void HandlePointer();
   const Image* Pick(vec2 pixel);
   static Button* ButtonOf(const Image* hit);
+  // A canvas on a root object, and the ranges of rects_ and drawn_ below it.
+  struct ListedCanvas {
+    Canvas* canvas;
+    const UiRect* ownRect;  // a rectangle on the canvas's own object, if any
+    std::uint32_t firstRect, endRect, firstDrawn, endDrawn;
+  };
+  struct ListedRect {
+    UiRect* rect;
+    std::int32_t parent;  // its index in rects_, or -1 below the canvas
+    // As the pass last placed it: its rectangle, for its children, and what it came from.
+    Rect local{};
+    Rect parentRect{};
+    std::uint32_t edits = 0;
+    bool placed = false;
+  };
+  // A widget that is drawn, and the nearest enabled group at or above its object.
+  struct ListedDrawn {
+    const Image* image;
+    TextLabel* label;
+    const UiRect* rect;
+    std::int32_t group;  // its index in groups_, or -1 for none
+  };
+  struct ListedGroup {
+    const UiGroup* group;
+    std::int32_t parent;  // the nearest enabled group above it, or -1
+    float alpha;          // with the groups above, worked out by each DrawList
+    bool receivesPointer;
+  };
+
+  void ListWidgets();
+  void ListRects(const Transform& object, std::int32_t parent);
+  void ListDrawn(const Transform& object, std::int32_t group);
   void CollectCanvases();
-  void Collect(const Canvas& canvas, const Transform& object, float alpha, bool receivesPointer);
+
+  static inline std::uint64_t widgetsVersion_ = 1;
 
   Scene& scene_;
   int hook_;
   Ref<Button> pressed_;
-  std::vector<Canvas*> canvases_;
+  std::vector<ListedCanvas> rootCanvases_;  // in root order, active or not
+  std::vector<ListedRect> rects_;
+  std::vector<ListedDrawn> drawn_;
+  std::vector<ListedGroup> groups_;
+  std::uint64_t listedTree_ = 0, listedWidgets_ = 0;
+  std::vector<const ListedCanvas*> canvases_;  // the active ones in drawing order
   std::vector<UiDrawItem> items_;
 };
 

@@ -1,31 +1,16 @@
 #include "Game/HumanComponents/HumanPlacingAlongTube.h"
 
-#include <cmath>
-
+#include "Game/HumanComponents/TubePlacements.h"
 #include "Game/Player/PlayerFollowerSideMotion.h"
-#include "Tools/MathExtension.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Registry.h"
-#include "engine/track/Track.h"
-#include "engine/track/TrackFollower.h"
 
 namespace Game::HumanComponents {
 
-using engine::math::Lerp;
-using Tools::MathExtension;
-
-namespace {
-
-// Normalised linear interpolation along the shorter arc, the factor clamped to [0, 1].
-engine::quat Nlerp(engine::quat a, engine::quat b, float t) {
-  if (glm::dot(a, b) < 0) b = -b;
-  const float f = engine::math::Clamp01(t);
-  return glm::normalize(a * (1 - f) + b * f);
+HumanPlacingAlongTube::~HumanPlacingAlongTube() {
+  if (listed_) listed_->Forget(slot_);
 }
-
-}  // namespace
 
 void HumanPlacingAlongTube::Awake() {
   _jitterTimeOffset = engine::Random::Range(_jitterTimeOffsetRange.x, _jitterTimeOffsetRange.y);
@@ -33,75 +18,55 @@ void HumanPlacingAlongTube::Awake() {
 
 Player::PlayerFollowerSideMotion& HumanPlacingAlongTube::SideMotion() const { return *_sideMotion; }
 
+// The crowd's pass reads its own copy of what would make this component's Update run.
+void HumanPlacingAlongTube::OnEnable() {
+  if (listed_) listed_->SetReady(slot_, Ready());
+}
+
+void HumanPlacingAlongTube::Start() {
+  started_ = true;
+  if (listed_) listed_->SetReady(slot_, Ready());
+}
+
+void HumanPlacingAlongTube::OnDisable() {
+  if (listed_) listed_->SetReady(slot_, false);
+}
+
 void HumanPlacingAlongTube::SetSplineSideMotion(Player::PlayerFollowerSideMotion& sideMotion) {
   _sideMotion = &sideMotion;
+  if (listed_) listed_->SetSideMotion(slot_, _sideMotion);
 }
 
 void HumanPlacingAlongTube::SetInitialPosition(engine::vec3 initialPosition) {
+  if (listed_) {
+    listed_->SetTarget(slot_, initialPosition);
+    return;
+  }
   _positionInterpolationSpeed = 0;
   _initialLocalPosition = initialPosition;
   _isMoving = true;
 }
 
-HumanPlacingAlongTube::CrowdFrame HumanPlacingAlongTube::FrameOf(const Player::PlayerFollowerSideMotion& sideMotion,
-                                                                   const engine::Transform* crowd) {
-  const engine::track::TrackFollower& follower = sideMotion.TrackFollower();
-  CrowdFrame frame;
-  frame.follow = follower.Follow();
-  if (!frame.follow) return frame;
-  frame.dt = engine::Time::DeltaTime();
-  frame.time = engine::Time::GameTime();
-  frame.s = sideMotion.CurrentSideOffset();
-  frame.m = sideMotion.CurrentMaxSideOffset();
-  frame.track = follower.GetTrack();
-  frame.percent = follower.Percent();
-  if (frame.track) frame.length = frame.track->Length();
-  if (crowd) {
-    frame.depthScale = crowd->LossyScale().z;
-    frame.toLocal = glm::inverse(crowd->Rotation());
-  }
-  return frame;
+void HumanPlacingAlongTube::Stop() {
+  if (listed_)
+    listed_->Stop(slot_);
+  else
+    _isMoving = false;
 }
 
+TubeTuning HumanPlacingAlongTube::Tuning() const {
+  return {_heightOffset, _heightMultiplier, _maxZAngle, _maxSideCompression, _jitterSpeed, _maxJitterOffset,
+          _jitterTimeOffset};
+}
+
+// Only a human on its own: the scene does not call it while a crowd lists the human.
 void HumanPlacingAlongTube::Update() {
-  if (placedByCrowd_) return;
-  Place(FrameOf(SideMotion(), GetTransform().Parent()));
-}
-
-void HumanPlacingAlongTube::Place(const CrowdFrame& frame) {
-  if (!frame.follow || !_isMoving) return;
-  const engine::vec3 position = PlaceLocally(frame);
-  const engine::quat rolled = Roll(frame, position.x);
-  GetTransform().SetLocalPositionAndRotation(position,
-                                             frame.track ? TurnAlongTrack(frame, rolled, position.z) : rolled);
-}
-
-engine::vec3 HumanPlacingAlongTube::PlaceLocally(const CrowdFrame& frame) {
-  const float s = frame.s;
-  const float sway = std::sin((frame.time + _jitterTimeOffset) * _jitterSpeed) * _maxJitterOffset;
-  const float compression = MathExtension::Remap(std::abs(s), 0, frame.m, 1, 1 / _maxSideCompression);
-  const float x = (_initialLocalPosition.x + sway) * compression;
-  const float across = x + s;
-  const engine::vec3 target{x, _heightOffset + _heightMultiplier * across * across, _initialLocalPosition.z};
-  _positionInterpolationSpeed = Lerp(_positionInterpolationSpeed, 50.0f, 2 * frame.dt);
-  return Lerp(GetTransform().LocalPosition(), target, frame.dt * _positionInterpolationSpeed);
-}
-
-engine::quat HumanPlacingAlongTube::Roll(const CrowdFrame& frame, float lx) const {
-  const float roll = MathExtension::Remap(frame.s + lx, -frame.m, frame.m, -_maxZAngle, _maxZAngle);
-  // A roll alone: the Euler rotation with no pitch and no yaw.
-  return glm::normalize(glm::angleAxis(roll * engine::math::Deg2Rad, engine::math::Forward));
-}
-
-engine::quat HumanPlacingAlongTube::TurnAlongTrack(const CrowdFrame& frame, engine::quat rolled, float lz) const {
-  // The crowd object faces along the track at the follower, so a human's local depth is its
-  // distance along the arc from there: the nearest point of the track without a search. The
-  // turn towards upright along the track is the same in the crowd's space as in the world's.
-  // The arc travelled from the follower, as Track::Travel takes it; Forward clamps the fraction.
-  const double along = frame.length > 0 ? frame.percent + static_cast<double>(lz * frame.depthScale) / frame.length
-                                        : frame.percent;
-  const engine::vec3 forward = frame.track->Forward(along);
-  return Nlerp(rolled, frame.toLocal * engine::math::LookRotation(forward, engine::math::Up), 5 * frame.dt);
+  engine::Transform& t = GetTransform();
+  const TubeFrame frame = TubeFrame::Of(SideMotion(), t.Parent());
+  if (!frame.Follow() || !_isMoving) return;
+  const TubeTuning tuning = Tuning();
+  const engine::vec3 position = frame.Position(tuning, _initialLocalPosition, _positionInterpolationSpeed, t.LocalPosition());
+  t.SetLocalPositionAndRotation(position, frame.Rotation(tuning, position));
 }
 
 void HumanPlacingAlongTube::Reflect(engine::data::TypeBuilder<HumanPlacingAlongTube>& b) {

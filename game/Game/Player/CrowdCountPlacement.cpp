@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "Game/HumanComponents/Human.h"
 #include "Game/Player/PlayerCrowdHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,14 +17,25 @@ void CrowdCountPlacement::LateUpdate() {
   engine::vec3 sum(0);
   float top = std::numeric_limits<float>::lowest();
   int n = 0;
-  for (const auto& human : _crowd->Clones()) {
-    if (!human) continue;
-    const engine::Transform& t = human->GetTransform();
-    // A human in the crowd is placed in the crowd's own space: no world placement is needed.
-    const bool inCrowd = t.Parent() == &crowd;
-    const engine::vec3 p = inCrowd ? t.LocalPosition() : crowd.InverseTransformPoint(t.Position());
+  // What the crowd's pass has just placed is read from its arrays; a human it did not place in
+  // the crowd's space this frame is read from its transform.
+  const HumanComponents::TubePlacements& placements = _crowd->Placements();
+  for (size_t i = 0; i < placements.Count(); ++i) {
+    engine::vec3 p;
+    float height;
+    if (const engine::vec3* placed = placements.PlacedUnder(i, crowd)) {
+      p = *placed;
+      height = crowdScale * placements.ScaleY(i);
+    } else if (const engine::Transform* t = placements.Transforms()[i]) {
+      // A human in the crowd is placed in the crowd's own space: no world placement is needed.
+      const bool inCrowd = t->Parent() == &crowd;
+      p = inCrowd ? t->LocalPosition() : crowd.InverseTransformPoint(t->Position());
+      height = inCrowd ? crowdScale * t->LocalScale().y : t->LossyScale().y;
+    } else {
+      continue;
+    }
     sum += p;
-    top = std::max(top, p.y + (inCrowd ? crowdScale * t.LocalScale().y : t.LossyScale().y) * _humanHeight);
+    top = std::max(top, p.y + height * _humanHeight);
     ++n;
   }
   if (n == 0) return;

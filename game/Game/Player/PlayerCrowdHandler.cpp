@@ -14,10 +14,8 @@
 #include "LevelManager.h"
 #include "ObjectPooler.h"
 #include "Tools/MathExtension.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Registry.h"
 #include "engine/tween/TransformTweens.h"
@@ -47,49 +45,18 @@ void PlayerCrowdHandler::Construct(Human& origin) {
   _gameData = &Published(Imported_Assets::Data_Holder::GameData::Default(), "GameData.Default");
   _origin = &origin;
   origin.OnContactEnterCallback.Add(this, &PlayerCrowdHandler::OnCloneTriggerEnter);
-  for (auto& placement : placements_)
-    if (placement) placement->SetPlacedByCrowd(false);
-  for (auto& animator : animators_)
-    if (animator) animator->SetAdvancedByCrowd(false);
+  placements_.Clear();
   _clones.clear();
-  placements_.clear();
-  animators_.clear();
   Enlist(origin);
   UpdateCountText();
 }
 
 void PlayerCrowdHandler::Enlist(Human& human) {
-  human.PlacingAlongTube().SetPlacedByCrowd(true);
-  human.AnimationController().SetAdvancedByCrowd(true);
+  placements_.Add(human.PlacingAlongTube(), human.AnimationController());
   _clones.emplace_back(&human);
-  placements_.emplace_back(&human.PlacingAlongTube());
-  animators_.emplace_back(&human.AnimationController());
 }
 
-void PlayerCrowdHandler::Update() {
-  // The humans share their parent and side motion: what they share is read once, not by each.
-  using HumanComponents::HumanPlacingAlongTube;
-  const PlayerFollowerSideMotion* sideMotion = nullptr;
-  const engine::Transform* parent = nullptr;
-  HumanPlacingAlongTube::CrowdFrame frame;
-  for (auto& ref : placements_) {
-    HumanPlacingAlongTube* p = ref.Get();
-    if (!p || !p->Ready()) continue;
-    HumanPlacingAlongTube& placement = *p;
-    const PlayerFollowerSideMotion& motion = placement.SideMotion();
-    const engine::Transform* crowd = placement.GetTransform().Parent();
-    if (&motion != sideMotion || crowd != parent) {
-      sideMotion = &motion;
-      parent = crowd;
-      frame = HumanPlacingAlongTube::FrameOf(motion, crowd);
-    }
-    placement.Place(frame);
-  }
-  // Every running human is in the same state with no trigger set: only its time runs on.
-  const float dt = engine::Time::DeltaTime();
-  for (auto& ref : animators_)
-    if (engine::anim::Animator* animator = ref.Get(); animator && animator->Ready()) animator->Advance(dt);
-}
+void PlayerCrowdHandler::Update() { placements_.Place(); }
 
 void PlayerCrowdHandler::Start() {
   // Once for the whole run rather than at every level, and before any start can be tapped.
@@ -156,15 +123,26 @@ void PlayerCrowdHandler::AddHuman() {
 }
 
 void PlayerCrowdHandler::RemoveHumans() {
-  for (int i = 0; i < _value && !_clones.empty(); ++i) {
-    Human& human = *_clones.front();
-    RemoveHuman(human);
+  // The first humans of the list go, in one pass over them and one erase of the lists.
+  const size_t removed = std::min(static_cast<size_t>(std::max(_value, 0)), _clones.size());
+  bool leaderRemoved = false;
+  for (size_t i = 0; i < removed; ++i) {
+    Human& human = *_clones[i];
+    leaderRemoved = leaderRemoved || _origin == &human;
+    human.OnContactEnterCallback.Remove(this, &PlayerCrowdHandler::OnCloneTriggerEnter);
     // Humans removed by a portal are gone for good rather than back in the pool.
     human.GetGameObject().GetScene().Destroy(human.GetGameObject());
   }
-  // The removal that emptied the crowd has already lost the level; losing it again here would
-  // play the lose sound and stop the followers a second time.
-  if (_clones.empty()) return;
+  placements_.EraseFront(removed);
+  _clones.erase(_clones.begin(), _clones.begin() + static_cast<std::ptrdiff_t>(removed));
+  // The first one left leads, as it would after the removals one by one.
+  if (leaderRemoved) _origin = _clones.empty() ? nullptr : _clones.front().Get();
+  if (removed > 0) UpdateCountText();
+  if (_clones.empty()) {
+    // The removal that emptied the crowd loses the level; a crowd already gone is not lost twice.
+    if (removed > 0) TryLoseLevel();
+    return;
+  }
   PlaceHumans();
   UpdateScales();
   UpdateValueText(OperationType::Remove, _value);
@@ -178,12 +156,8 @@ void PlayerCrowdHandler::RemoveHuman(Human& human) {
   human.OnContactEnterCallback.Remove(this, &PlayerCrowdHandler::OnCloneTriggerEnter);
   auto it = std::find(_clones.begin(), _clones.end(), &human);
   if (it != _clones.end()) {
-    const auto index = it - _clones.begin();
-    placements_.erase(placements_.begin() + index);
-    animators_.erase(animators_.begin() + index);
+    placements_.Erase(static_cast<size_t>(it - _clones.begin()));
     _clones.erase(it);
-    human.PlacingAlongTube().SetPlacedByCrowd(false);
-    human.AnimationController().SetAdvancedByCrowd(false);
   }
   UpdateCountText();
   TryLoseLevel();
@@ -319,7 +293,10 @@ void PlayerCrowdHandler::UpdateScales() {
                                         static_cast<float>(d.maxSplashCrowdCount), d.humanMaxSize, d.humanMinSize);
   s = std::min(std::max(s, d.humanMinSize), d.humanMaxSize);
   _origin->GetTransform().SetLocalScale(s);
-  for (auto& human : _clones) human->GetTransform().SetLocalScale(s);
+  for (size_t i = 0; i < _clones.size(); ++i) {
+    _clones[i]->GetTransform().SetLocalScale(s);
+    placements_.SetScale(i, s);
+  }
 }
 
 void PlayerCrowdHandler::Reflect(engine::data::TypeBuilder<PlayerCrowdHandler>& b) {

@@ -4,6 +4,7 @@
 
 #include "Game/CountPortal/OperationType.h"
 #include "Game/HumanComponents/HumanCollisionMembers.h"
+#include "Game/HumanComponents/TubePlacements.h"
 #include "Services/Singleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -14,12 +15,8 @@
 namespace Imported_Assets::Data_Holder {
 class GameData;
 }
-namespace engine::anim {
-class Animator;
-}
 namespace Game::HumanComponents {
 class Human;
-class HumanPlacingAlongTube;
 }
 namespace Game::LevelFinish {
 class Finish;
@@ -42,6 +39,8 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   float CurrentCrowdRadius() const { return currentCrowdRadius_; }
   int Count() const { return static_cast<int>(_clones.size()); }
   const std::vector<engine::Ref<HumanComponents::Human>>& Clones() const { return _clones; }
+  // The tube placements of the humans of Clones, at the same indices.
+  const HumanComponents::TubePlacements& Placements() const { return placements_; }
 
   // The crowd's count when it first reached the finish; only the finish sequence writes it.
   int FinalHumansCount = 0;
@@ -88,9 +87,7 @@ class PlayerCrowdHandler : public Services::Singleton<PlayerCrowdHandler> {
   engine::Ref<HumanComponents::Human> _origin;
   std::vector<engine::Ref<HumanComponents::Human>> _clones;
   // The tube placement of each human of _clones, at the same index: the frame's pass reads only these.
-  std::vector<engine::Ref<HumanComponents::HumanPlacingAlongTube>> placements_;
-  // And its animator, which the same pass advances.
-  std::vector<engine::Ref<engine::anim::Animator>> animators_;
+  HumanComponents::TubePlacements placements_;
   // Empty again once the level of the finish is replaced.
   engine::Ref<LevelFinish::Finish> _finish;
   int _preparedHumansCount = 0;

@@ -364,3 +364,32 @@ TEST_F(SceneLifecycle, DrivingChangedDuringTheUpdateStepKeepsEveryoneInTurn) {
     }
   }
 }
+
+// Running() follows the scene's own view of a component: live and past its Start, whatever turns
+// it off, and again at once when it comes back, without a second Start.
+TEST_F(SceneLifecycle, RunningMeansLiveAndStarted) {
+  auto& parent = scene->CreateObject("Parent");
+  auto& go = scene->CreateObject("Go", &parent.GetTransform());
+  auto& p = go.AddComponent<Probe>("p");
+  EXPECT_FALSE(p.Running());  // live, but its Start waits for the frame
+  Frames(1);
+  EXPECT_TRUE(p.Running());
+  struct Case {
+    const char* name;
+    std::function<void()> off, on;
+  };
+  const Case cases[] = {
+      {"disabled", [&] { p.SetEnabled(false); }, [&] { p.SetEnabled(true); }},
+      {"object off", [&] { go.SetActive(false); }, [&] { go.SetActive(true); }},
+      {"parent off", [&] { parent.SetActive(false); }, [&] { parent.SetActive(true); }},
+      {"driven elsewhere (still running)", [&] { p.SetDrivenElsewhere(true); }, [&] { p.SetDrivenElsewhere(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.off();
+    EXPECT_EQ(p.Running(), p.DrivenElsewhere());
+    c.on();
+    EXPECT_TRUE(p.Running());
+  }
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "p.Start"), 1);
+}

@@ -114,4 +114,43 @@ TEST_F(TransformTest, WorldValuesAgreeWithTheMatrix) {
   }
 }
 
+// Setting both at once gives exactly what setting the position and then the rotation gives, down
+// to the last bit of every value below, as a crowd under a moving object relies on.
+TEST_F(TransformTest, PositionAndRotationTogetherMatchThemOneAfterTheOther) {
+  auto chain = [&](const char* name) {
+    Transform& root = scene->CreateObject(name).GetTransform();
+    Transform& mover = scene->CreateObject("Mover", &root).GetTransform();
+    Transform& child = scene->CreateObject("Child", &mover).GetTransform();
+    Transform& leaf = scene->CreateObject("Leaf", &child).GetTransform();
+    return std::vector<Transform*>{&root, &mover, &child, &leaf};
+  };
+  const auto together = chain("Together"), apart = chain("Apart");
+  for (int i = 0; i < 40; ++i) {
+    const vec3 rootPosition = RandomPoint(), childPosition = RandomPoint(), position = RandomPoint();
+    const quat rootRotation = RandomRotation(), rotation = RandomRotation();
+    const vec3 scale(Random::Range(0.5f, 2.0f), Random::Range(0.5f, 2.0f), Random::Range(0.5f, 2.0f));
+    for (const auto* nodes : {&together, &apart}) {
+      (*nodes)[0]->SetLocalPositionAndRotation(rootPosition, rootRotation);
+      (*nodes)[0]->SetLocalScale(scale);
+      (*nodes)[2]->SetLocalPosition(childPosition);
+      // Only some values read before the move, so that it meets caches in several states.
+      if (i % 2) (void)(*nodes)[3]->LocalToWorld();
+      if (i % 3) (void)(*nodes)[1]->Rotation();
+    }
+    together[1]->SetPositionAndRotation(position, rotation);
+    apart[1]->SetPosition(position);
+    apart[1]->SetRotation(rotation);
+    for (size_t k = 1; k < together.size(); ++k) {
+      SCOPED_TRACE("step " + std::to_string(i) + ", " + together[k]->Path());
+      const vec3 lp = together[k]->LocalPosition(), alp = apart[k]->LocalPosition();
+      const quat lr = together[k]->LocalRotation(), alr = apart[k]->LocalRotation();
+      const quat r = together[k]->Rotation(), ar = apart[k]->Rotation();
+      EXPECT_EQ(std::memcmp(&lp, &alp, sizeof lp), 0);
+      EXPECT_EQ(std::memcmp(&lr, &alr, sizeof lr), 0);
+      EXPECT_EQ(std::memcmp(&r, &ar, sizeof r), 0);
+      EXPECT_EQ(std::memcmp(&together[k]->LocalToWorld(), &apart[k]->LocalToWorld(), sizeof(mat4)), 0);
+    }
+  }
+}
+
 }  // namespace

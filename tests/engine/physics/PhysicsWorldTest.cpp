@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -302,6 +303,42 @@ TEST_F(PhysicsWorldTest, DynamicBodiesFallAndSpin) {
   Frames(10);
   Time::SetTimeScale(1);
   EXPECT_NEAR(go.GetTransform().Position().y, p.y, 1e-5f);
+}
+
+// A body turned kinematic or dynamic while in the world, or whose place in the world's list
+// moved because another body left it, moves exactly while it is dynamic.
+TEST_F(PhysicsWorldTest, OnlyTheBodiesDynamicNowMove) {
+  PhysicsWorld& world = scene->Service<PhysicsWorld>();
+  std::vector<Rigidbody*> bodies;
+  for (int i = 0; i < 4; ++i) {
+    GameObject& go = scene->CreateObject("body" + std::to_string(i));
+    auto& b = go.AddComponent<Rigidbody>();
+    b.SetUseGravity(false);
+    b.SetVelocity({1, 0, 0});
+    b.SetKinematic(i % 2 == 1);
+    bodies.push_back(&b);
+  }
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<bool> moves;  // by body; a body that left moves no more
+  };
+  const Case cases[] = {
+      {"as made", [] {}, {true, false, true, false}},
+      {"switched", [&] { bodies[0]->SetKinematic(true); bodies[1]->SetKinematic(false); }, {false, true, true, false}},
+      {"a dynamic one left", [&] { bodies[2]->SetEnabled(false); }, {false, true, false, false}},
+      {"the last made dynamic after its move", [&] { bodies[3]->SetKinematic(false); }, {false, true, false, true}},
+      {"back", [&] { bodies[2]->SetEnabled(true); bodies[1]->SetKinematic(true); }, {false, false, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    std::vector<float> before;
+    for (Rigidbody* b : bodies) before.push_back(b->GetTransform().Position().x);
+    world.Step(0.5f);
+    for (size_t i = 0; i < bodies.size(); ++i)
+      EXPECT_EQ(bodies[i]->GetTransform().Position().x - before[i], c.moves[i] ? 0.5f : 0.0f) << "body " << i;
+  }
 }
 
 // The world steps alone over the time it is given: no scene frame runs, so the scene's clock

@@ -297,4 +297,25 @@ TEST_F(TrackTest, NewPointsRebuildTheTable) {
   EXPECT_NEAR(track.Project({1, 0, 20}), 2.0 / 3.0, 1e-4);
 }
 
+// The upright look along the track is the look along its forward, on a winding, banked climb,
+// and follows new points and a turn of the track's object.
+TEST_F(TrackTest, TheUprightLookFacesAlongTheForwardWithTheWorldsUp) {
+  Track& track = WindingClimb();
+  auto expectLooks = [&](const char* what) {
+    const TrackForwards forwards = track.Forwards();
+    for (int i = 0; i <= 400; ++i) {
+      const double f = i / 400.0;
+      const quat look = forwards.UprightLook(f);
+      // Blended between the table's steps: off by the square of the turn between two.
+      ExpectNear(look * math::Forward, glm::normalize(track.Forward(f)), 5e-5f);
+      EXPECT_NEAR(glm::dot(look * math::Right, math::Up), 0, 1e-5f) << what << " at " << f;
+    }
+  };
+  expectLooks("as made");
+  track.GetTransform().SetRotation(math::EulerToQuat({0, 70, 10}));
+  expectLooks("turned");
+  track.SetPoints({{0, 0, 0}, {10, 0, 10}, {0, 5, 20}});
+  expectLooks("new points");
+}
+
 }  // namespace

@@ -105,4 +105,16 @@ TEST_F(UiLayout, ACopyMadeDuringAFrameIsPlacedWhenEnabled) {
   EXPECT_NEAR(badge.GetTransform().Position().y, 100, 1e-3f);
 }
 
+TEST_F(UiLayout, AnInactiveWidgetsNewSizeReachesItsChildrenAtTheNextLayout) {
+  auto& panel = Widget("Panel", nullptr, {.size = {200, 200}});
+  auto& corner = Widget("Corner", &panel, {.anchorMin = {1, 1}, .anchorMax = {1, 1}});
+  Ui().Layout();
+  EXPECT_EQ(vec2(corner.GetTransform().LocalPosition()), vec2(100, 100));
+  // Hidden widgets are laid out too, so that they show up in place.
+  panel.SetActive(false);
+  panel.GetComponent<UiRect>()->SetSizeDelta({400, 400});
+  Ui().Layout();
+  EXPECT_EQ(vec2(corner.GetTransform().LocalPosition()), vec2(200, 200));
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 // A scene with the player set-up of the game on a straight 100-unit track along z: a level
 // manager with one level (parts of it may come from the real assets folder), the interface's four panels, a main camera, the pooler with the human
 // pool, the drag input, the crowd object with its follower, side motion, crowd handler and count
-// labels, the camera follower, and the player. Every type the set-up names is registered.
+// labels kept above the crowd, the camera follower, and the player. Every type the set-up names is registered.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -101,7 +101,8 @@ class CrowdScene : public testing_support::AuthoredSceneFixture {
            "_offsetMultiplier": 10, "_interpolationSpeed": 6, "_slideBackInterpolationSpeed": 3},
           {"type": "PlayerCrowdHandler", "_countCanvas": "Crowd/Count", "_countText": "Crowd/Count/Number",
            "_changedValueText": "Crowd/Count/Change"}],
-       "children": [{"name": "Count", "active": false, "children": [
+       "children": [{"name": "Count", "active": false,
+           "components": [{"type": "CrowdCountPlacement", "_crowd": "Crowd", "_humanHeight": 0.8}], "children": [
            {"name": "Number", "components": [{"type": "WorldTextLabel"}]},
            {"name": "Change", "active": false, "components": [{"type": "WorldTextLabel"}]}]}]},
       {"name": "CameraFollower", "components": [{"type": "TrackFollower"},

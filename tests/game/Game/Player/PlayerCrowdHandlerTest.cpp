@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -167,6 +168,74 @@ TEST_F(Formation, TwelveHumansCloseTheSecondRingAtEightHundredDegrees) {
   EXPECT_NEAR(crowd().CurrentCrowdRadius(), 0.9f, 1e-6);
   Settle();
   for (int i = 3; i < 12; ++i) ExpectAt(i, Slot(480 + 40.0f * static_cast<float>(i - 3), 0.6f));
+}
+
+// A removal takes the first humans of the list in one go; the ones left are laid out again as a
+// crowd of their own size and keep being placed, each in its own slot.
+TEST_F(Formation, TheHumansLeftByARemovalTakeTheSlotsOfTheirCount) {
+  Grow(12);
+  Settle();
+  Human& eighth = At(7);
+  // The rings' centre: where the new leader stands when the removal lays the crowd out.
+  const engine::vec3 centre = eighth.GetTransform().LocalPosition();
+  crowd().Apply(OperationType::Remove, 7);
+  ASSERT_EQ(crowd().Count(), 5);
+  EXPECT_EQ(&At(0), &eighth);
+  EXPECT_EQ(crowd().CurrentOrigin(), &eighth);
+  Seconds(2);
+  const engine::vec2 slots[] = {{0.3f, 0}, {-0.15f, -0.2598f}, {-0.15f, 0.2598f}, {-0.3f, -0.5196f}, {0.3f, 0.5196f}};
+  for (int i = 0; i < 5; ++i) ExpectAt(i, {centre.x + slots[i].x, centre.z + slots[i].y});
+}
+
+// A human destroyed while the crowd lists it is no longer placed, and the others still are.
+TEST_F(Formation, AHumanDestroyedInTheCrowdIsLeftOutOfThePlacement) {
+  Grow(5);
+  scene->Destroy(At(2).GetGameObject());
+  Frames(1);
+  Settle();
+  ExpectAt(0, {0.3f, 0});
+  ExpectAt(4, {0.3f, 0.5196f});
+}
+
+// A human of the crowd switched off, by its object or by its tube placement, stands where it
+// was until it is switched on again, while the rest run on.
+TEST_F(Formation, AHumanSwitchedOffInTheCrowdStandsStillUntilSwitchedOnAgain) {
+  const std::function<void(Human&, bool)> switches[] = {
+      [](Human& h, bool on) { h.GetGameObject().SetActive(on); },
+      [](Human& h, bool on) { h.PlacingAlongTube().SetEnabled(on); }};
+  StartRun();
+  Grow(3);
+  Frames(5);
+  for (const auto& turn : switches) {
+    Human& human = At(1);
+    auto where = [&] { return human.GetTransform().LocalPosition(); };
+    turn(human, false);
+    const engine::vec3 stood = where();
+    const engine::vec3 other = At(2).GetTransform().LocalPosition();
+    Frames(5);
+    EXPECT_EQ(where(), stood);
+    EXPECT_NE(At(2).GetTransform().LocalPosition(), other);
+    turn(human, true);
+    Frames(5);
+    EXPECT_NE(where(), stood);
+  }
+}
+
+// A human the crowd no longer lists, still running under the crowd object, places itself
+// again, from the slot and the catch-up speed the crowd left it with.
+TEST_F(Formation, AHumanLeftOffTheListPlacesItselfAgain) {
+  StartRun();
+  Grow(3);
+  Seconds(1);
+  Human& left = At(2);
+  crowd().Construct(Leader());
+  ASSERT_EQ(crowd().Count(), 1);
+  left.PlacingAlongTube().SetInitialPosition({1, 0, 2});
+  Seconds(2);
+  const engine::vec3 p = left.GetTransform().LocalPosition();
+  EXPECT_NEAR(p.x, 1, 1e-3);
+  EXPECT_NEAR(p.y, 0.2f, 1e-3);
+  EXPECT_NEAR(p.z, 2, 1e-3);
 }
 
 // The crowd places its humans itself, once a frame: new humans start where the leader stands, and

@@ -1,0 +1,93 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "Game/HumanComponents/TubeFrame.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+class Transform;
+}
+namespace Game::Player {
+class PlayerFollowerSideMotion;
+}
+namespace engine::anim {
+class Animator;
+}
+
+namespace Game::HumanComponents {
+
+class HumanPlacingAlongTube;
+
+// The tube placement of every human a crowd lists, in arrays indexed by the human's slot in the
+// crowd's list: its slot target, catch-up speed, moving switch and authored values, its
+// transform and its animator. While listed, a human's HumanPlacingAlongTube reads and writes its
+// state here, and the crowd places all of them in one pass; unlisted, the state goes back to
+// the component, which carries on from it alone. The pass reads only these arrays and the
+// humans' transforms.
+class TubePlacements {
+ public:
+  TubePlacements() = default;
+  TubePlacements(const TubePlacements&) = delete;
+  TubePlacements& operator=(const TubePlacements&) = delete;
+  ~TubePlacements() { Clear(); }
+
+  size_t Count() const { return views_.size(); }
+  // The transform placed at each slot; null once its human is destroyed.
+  const std::vector<engine::Transform*>& Transforms() const { return transforms_; }
+  // The local position this frame's pass gave the slot's transform under `parent`, or null
+  // when the pass did not place it there in this frame (the transform then tells).
+  const engine::vec3* PlacedUnder(size_t slot, const engine::Transform& parent) const {
+    return placedUnder_[slot] == &parent ? &placed_[slot] : nullptr;
+  }
+  // The y of the slot's local scale, as the crowd last set it.
+  float ScaleY(size_t slot) const { return scales_[slot]; }
+  void SetScale(size_t slot, float y) { scales_[slot] = y; }
+
+  // Lists a placement at the next slot, taking over its state and its animator's frames.
+  void Add(HumanPlacingAlongTube& placement, engine::anim::Animator& animator);
+  // Unlists one slot; the ones after it move down by one.
+  void Erase(size_t slot);
+  // Unlists the first `count` slots in one go.
+  void EraseFront(size_t count);
+  void Clear() { EraseFront(views_.size()); }
+
+  // One frame of every listed human that is live: placed on the tube, then its animator's time.
+  void Place();
+
+ private:
+  friend class HumanPlacingAlongTube;
+  void SetTarget(size_t slot, engine::vec3 target);
+  void Stop(size_t slot) {
+    moving_[slot] = 0;
+    placedUnder_[slot] = nullptr;  // a human stopped may leave the crowd object at once
+  }
+  void SetSideMotion(size_t slot, const engine::Ref<Player::PlayerFollowerSideMotion>& motion) { motions_[slot] = motion; }
+  // Whether the placement would run its own Update: the component says so whenever it changes.
+  void SetReady(size_t slot, bool ready) { ready_[slot] = ready ? 1 : 0; }
+  // Its human is being destroyed: the slot stays, empty, until the crowd drops it.
+  void Forget(size_t slot);
+  // The state of the slots from `first` on goes back to their components.
+  void Unlist(size_t first, size_t end);
+  void Renumber(size_t from);
+  template <class T>
+  static void EraseRange(std::vector<T>& v, size_t first, size_t end) {
+    v.erase(v.begin() + static_cast<std::ptrdiff_t>(first), v.begin() + static_cast<std::ptrdiff_t>(end));
+  }
+
+  std::vector<HumanPlacingAlongTube*> views_;
+  std::vector<unsigned char> ready_;
+  std::vector<engine::Ref<Player::PlayerFollowerSideMotion>> motions_;
+  std::vector<engine::Transform*> transforms_;
+  std::vector<engine::Ref<engine::anim::Animator>> animators_;
+  std::vector<TubeTuning> tunings_;
+  std::vector<engine::vec3> targets_;
+  std::vector<float> speeds_;
+  std::vector<unsigned char> moving_;
+  std::vector<engine::vec3> placed_;
+  std::vector<const engine::Transform*> placedUnder_;
+  std::vector<float> scales_;
+};
+
+}  // namespace Game::HumanComponents
