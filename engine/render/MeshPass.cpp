@@ -30,7 +30,7 @@ size_t MeshPass::BatchKeyHash::operator()(const BatchKey& k) const {
 
 MeshPass::MeshPass()
     : program_("mesh", shaders::MeshVertex({}).c_str(), shaders::MeshFragment.c_str()),
-      shadowProgram_("shadow", shaders::ShadowVertex.c_str(), shaders::ShadowFragment.c_str()) {}
+      skyShadowProgram_("sky and shadows", shaders::SkyShadowVertex.c_str(), shaders::SkyShadowFragment.c_str()) {}
 
 void MeshPass::Add(const visual::MeshDrawList& list, std::uint32_t slot, const View& view, const Lighting& lighting) {
   const visual::MeshRenderer& renderer = *list.renderers[slot];
@@ -80,7 +80,7 @@ void MeshPass::Draw(const visual::MeshDrawList* list, std::span<const std::uint3
                     const Lighting& lighting, DrawStats& stats) {
   meshes_.DropDeadTubes();
   for (auto& b : batches_) b.instances.clear();
-  shadows_.clear();
+  shadows_.assign(1, Shadow{});  // the sky's instance
   lookedUp_ = nullptr;
   lookedUpShader_ = nullptr;
   if (list)
@@ -109,7 +109,7 @@ void MeshPass::Draw(const visual::MeshDrawList* list, std::span<const std::uint3
   glDisable(GL_BLEND);
   for (size_t i = 0; i < opaque; ++i) DrawBatch(*order_[i], view, lighting, stats);
 
-  DrawShadows(view, lighting, stats);
+  DrawSkyAndShadows(view, lighting, stats);
   current_ = nullptr;
 
   glEnable(GL_BLEND);
@@ -180,17 +180,22 @@ void MeshPass::DrawBatch(const Batch& batch, const View& view, const Lighting& l
   stats.Draw(count);
 }
 
-void MeshPass::DrawShadows(const View& view, const Lighting& lighting, DrawStats& stats) {
-  if (shadows_.empty()) return;
-  shadowProgram_.Use();
-  glUniformMatrix4fv(shadowProgram_.Uniform("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+void MeshPass::DrawSkyAndShadows(const View& view, const Lighting& lighting, DrawStats& stats) {
+  ShaderProgram& program = skyShadowProgram_;
+  program.Use();
+  glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+  glUniformMatrix4fv(program.Uniform("uInverseViewProjection"), 1, GL_FALSE, &view.inverseViewProjection[0][0]);
+  glUniform3fv(program.Uniform("uSkyTop"), 1, &lighting.skyTop.x);
+  glUniform3fv(program.Uniform("uSkyHorizon"), 1, &lighting.skyHorizon.x);
   const vec3 shade{0.08f, 0.1f, 0.2f};
-  glUniform3fv(shadowProgram_.Uniform("uShadowColor"), 1, &shade.x);
-  lighting.SetFog(shadowProgram_, view);
+  glUniform3fv(program.Uniform("uShadowColor"), 1, &shade.x);
+  lighting.SetFog(program, view);
   shadowArray_.Bind();
   shadowBuffer_.Upload(shadows_.data(), shadows_.size() * sizeof(Shadow));
   InstanceAttribute(0, 4, sizeof(Shadow), offsetof(Shadow, center));
   InstanceAttribute(1, 4, sizeof(Shadow), offsetof(Shadow, normal));
+  // The sky passes the depth test where the cleared far depth is left, and its alpha of 1 keeps
+  // its colour through the shadows' blending; the shadows' colour blends, their alpha does not.
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -199,7 +204,8 @@ void MeshPass::DrawShadows(const View& view, const Lighting& lighting, DrawStats
   glPolygonOffset(-1, -2);
   const auto count = static_cast<GLsizei>(shadows_.size());
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
-  stats.Draw(count);
+  // A batch is what the scene's items share; the sky alone counts as one.
+  stats.Draw(std::max(count - 1, 1));
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);

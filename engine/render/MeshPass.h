@@ -24,8 +24,9 @@ struct Lighting;
 struct View;
 
 // Draws the mesh renderers of a draw list, in the order given: one instanced draw per (mesh,
-// material) pair, opaque ones first, then the round shadows in one draw, then the see-through
-// pairs from far to near. A material with its own vertex shader gets a program of its own, and
+// material) pair, opaque ones first, then the sky and the round shadows together in one draw
+// (both are quads; the sky fills only what the opaque ones left), then the see-through pairs
+// from far to near. The sky is drawn even when the list is empty. A material with its own vertex shader gets a program of its own, and
 // each of its instances the parameters that shader asks of the renderer.
 class MeshPass {
  public:
@@ -42,7 +43,7 @@ class MeshPass {
     vec4 color;
     vec4 parameters;  // for the material's own vertex shader
   };
-  struct Shadow {
+  struct Shadow {  // the first one stands for the sky
     vec4 center;  // position, radius
     vec4 normal;  // the ground's normal, opacity
   };
@@ -70,10 +71,10 @@ class MeshPass {
   // The program of a vertex shader (null: the plain one), in use with the frame's uniforms set.
   void UseProgram(const visual::VertexShaders::Shader* shader, const View& view, const Lighting& lighting);
   void DrawBatch(const Batch& batch, const View& view, const Lighting& lighting, DrawStats& stats);
-  void DrawShadows(const View& view, const Lighting& lighting, DrawStats& stats);
+  void DrawSkyAndShadows(const View& view, const Lighting& lighting, DrawStats& stats);
 
   ShaderProgram program_;
-  ShaderProgram shadowProgram_;
+  ShaderProgram skyShadowProgram_;
   std::unordered_map<const visual::VertexShaders::Shader*, std::unique_ptr<ShaderProgram>> ownPrograms_;
   std::vector<const ShaderProgram*> readied_;  // given this frame's uniforms
   const ShaderProgram* current_ = nullptr;

@@ -10,7 +10,6 @@
 #include "engine/render/ParticlePass.h"
 #include "engine/render/QuadPass.h"
 #include "engine/render/SceneItems.h"
-#include "engine/render/SkyPass.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
 #include "engine/ui/UiSystem.h"
@@ -33,7 +32,6 @@ std::string RunStats::ToJson() const {
 Renderer::Renderer()
     : textures_(std::make_unique<TextureCache>()),
       items_(std::make_unique<SceneItems>()),
-      sky_(std::make_unique<SkyPass>()),
       meshes_(std::make_unique<MeshPass>()),
       particles_(std::make_unique<ParticlePass>()),
       quads_(std::make_unique<QuadPass>(*textures_)) {}
@@ -57,7 +55,6 @@ void Renderer::Render(Scene& scene, int width, int height) {
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-  sky_->Draw(view, lighting, last_);
   meshes_->Draw(items_->meshes, items_->meshOrder, view, lighting, last_);
   particles_->Draw(items_->particles, view, lighting, last_);
   quads_->DrawWorldText(items_->labels, view, lighting, last_);

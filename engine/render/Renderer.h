@@ -14,7 +14,6 @@ namespace engine::render {
 class MeshPass;
 class ParticlePass;
 class QuadPass;
-class SkyPass;
 class TextureCache;
 struct SceneItems;
 
@@ -29,7 +28,7 @@ struct RunStats {
   std::string ToJson() const;
 };
 
-// Draws a scene as its main camera sees it: the sky, the meshes, their shadows, particles,
+// Draws a scene as its main camera sees it: the meshes, the sky and their shadows, particles,
 // world text, sprites and their masks, and the screen-space interface on top. Needs a current
 // OpenGL ES 3.0 context (a window's or an EglContext) and draws into the bound framebuffer.
 class Renderer {
@@ -50,7 +49,6 @@ class Renderer {
  private:
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<SceneItems> items_;
-  std::unique_ptr<SkyPass> sky_;
   std::unique_ptr<MeshPass> meshes_;
   std::unique_ptr<ParticlePass> particles_;
   std::unique_ptr<QuadPass> quads_;

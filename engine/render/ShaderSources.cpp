@@ -14,10 +14,8 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 }  // namespace
 
 const std::string MeshFragment = Join({glsl::Version, glsl::Fog, glsl::MeshFragment});
-const std::string SkyVertex = Join({glsl::Version, glsl::SkyVertex});
-const std::string SkyFragment = Join({glsl::Version, glsl::SkyFragment});
-const std::string ShadowVertex = Join({glsl::Version, glsl::Corner, glsl::ShadowVertex});
-const std::string ShadowFragment = Join({glsl::Version, glsl::Fog, glsl::ShadowFragment});
+const std::string SkyShadowVertex = Join({glsl::Version, glsl::Corner, glsl::SkyVertex, glsl::ShadowVertex});
+const std::string SkyShadowFragment = Join({glsl::Version, glsl::Fog, glsl::SkyFragment, glsl::ShadowFragment});
 const std::string ParticleVertex = Join({glsl::Version, glsl::Corner, glsl::ParticleVertex});
 const std::string ParticleFragment = Join({glsl::Version, glsl::Fog, glsl::ParticleFragment});
 const std::string QuadVertex = Join({glsl::Version, glsl::QuadVertex});

@@ -7,8 +7,8 @@ namespace engine::render::shaders {
 // GLSL ES 3.00 sources of the renderer's programs, put together from the files in shaders/.
 // Vertex attribute locations are fixed in the sources and matched by the passes that feed them.
 extern const std::string MeshFragment;
-extern const std::string SkyVertex, SkyFragment;
-extern const std::string ShadowVertex, ShadowFragment;
+// The sky and the round shadows, drawn together: the sky is the first instance.
+extern const std::string SkyShadowVertex, SkyShadowFragment;
 extern const std::string ParticleVertex, ParticleFragment;
 extern const std::string QuadVertex, QuadFragment;
 

@@ -1,12 +1,11 @@
-in vec2 vNdc;
+// The sky's gradient seen through a point of the screen (normalized device coordinates), from
+// the horizon (and everything below it) up to the zenith. Uses Fog's uCameraPosition.
 uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
-out vec4 oColor;
-void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+vec3 SkyColor(vec2 ndc) {
+  vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
   vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
   float t = smoothstep(-0.15, 0.7, direction.y);
-  oColor = vec4(mix(uSkyHorizon, uSkyTop, t), 1.0);
+  return mix(uSkyHorizon, uSkyTop, t);
 }

@@ -236,6 +236,26 @@ TEST_F(RenderSceneTest, TheSkyGradientFollowsTheCurrentSky) {
   EXPECT_EQ(Draw().Differences(p), 0);
 }
 
+// The sky is drawn after the opaque meshes, in the shadows' draw: it must fill what they leave
+// and nothing they cover, and a mesh's shadow must not cost a draw of its own.
+TEST_F(RenderSceneTest, TheSkyFillsWhatTheOpaqueMeshesLeaveAndShadowsShareItsDraw) {
+  LoadText(R"({"objects": [)" + Camera({0, 0, -6}, 0) + R"(, {"name": "Box", "components": [)" +
+           Renderer(R"({"shape": "Box"})") + "]}]}");
+  auto& box = *scene->Find("Box")->GetComponent<engine::visual::MeshRenderer>();
+  scene->Find("Box")->SetActive(false);
+  const Picture sky = Draw();
+  const int skyCalls = renderer->LastFrame().drawCalls;
+  scene->Find("Box")->SetActive(true);
+  for (bool shadow : {false, true}) {
+    box.SetCastShadow(shadow);
+    const Picture p = Draw();
+    EXPECT_EQ(renderer->LastFrame().drawCalls, skyCalls + 1) << "shadow " << shadow;
+    EXPECT_TRUE(Near(p.At(2, 2), sky.At(2, 2), 0.0f)) << "shadow " << shadow;
+    EXPECT_FALSE(Near(p.At(p.width / 2, p.height / 2), sky.At(sky.width / 2, sky.height / 2), 0.05f))
+        << "shadow " << shadow;
+  }
+}
+
 TEST_F(RenderSceneTest, InterfaceImagesAndTextFadeWithTheirGroup) {
   LoadText(R"({"objects": [)" + Camera({0, 0, 0}, 0) + R"(,
       {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1080, 1920]}], "children": [
