@@ -46,38 +46,21 @@ void TubePlacements::Renumber(size_t from) {
     if (views_[i]) views_[i]->slot_ = i;
 }
 
-void TubePlacements::Erase(size_t slot) {
-  Unlist(slot, slot + 1);
-  EraseRange(views_, slot, slot + 1);
-  EraseRange(ready_, slot, slot + 1);
-  EraseRange(motions_, slot, slot + 1);
-  EraseRange(transforms_, slot, slot + 1);
-  EraseRange(animators_, slot, slot + 1);
-  EraseRange(tunings_, slot, slot + 1);
-  EraseRange(targets_, slot, slot + 1);
-  EraseRange(speeds_, slot, slot + 1);
-  EraseRange(moving_, slot, slot + 1);
-  EraseRange(placed_, slot, slot + 1);
-  EraseRange(placedUnder_, slot, slot + 1);
-  EraseRange(scales_, slot, slot + 1);
-  Renumber(slot);
-}
-
-void TubePlacements::EraseFront(size_t count) {
-  Unlist(0, count);
-  EraseRange(views_, 0, count);
-  EraseRange(ready_, 0, count);
-  EraseRange(motions_, 0, count);
-  EraseRange(transforms_, 0, count);
-  EraseRange(animators_, 0, count);
-  EraseRange(tunings_, 0, count);
-  EraseRange(targets_, 0, count);
-  EraseRange(speeds_, 0, count);
-  EraseRange(moving_, 0, count);
-  EraseRange(placed_, 0, count);
-  EraseRange(placedUnder_, 0, count);
-  EraseRange(scales_, 0, count);
-  Renumber(0);
+void TubePlacements::EraseSlots(size_t first, size_t end) {
+  Unlist(first, end);
+  EraseRange(views_, first, end);
+  EraseRange(ready_, first, end);
+  EraseRange(motions_, first, end);
+  EraseRange(transforms_, first, end);
+  EraseRange(animators_, first, end);
+  EraseRange(tunings_, first, end);
+  EraseRange(targets_, first, end);
+  EraseRange(speeds_, first, end);
+  EraseRange(moving_, first, end);
+  EraseRange(placed_, first, end);
+  EraseRange(placedUnder_, first, end);
+  EraseRange(scales_, first, end);
+  Renumber(first);
 }
 
 void TubePlacements::SetTarget(size_t slot, engine::vec3 target) {

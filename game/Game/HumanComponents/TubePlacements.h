@@ -48,9 +48,9 @@ class TubePlacements {
   // Lists a placement at the next slot, taking over its state and its animator's frames.
   void Add(HumanPlacingAlongTube& placement, engine::anim::Animator& animator);
   // Unlists one slot; the ones after it move down by one.
-  void Erase(size_t slot);
+  void Erase(size_t slot) { EraseSlots(slot, slot + 1); }
   // Unlists the first `count` slots in one go.
-  void EraseFront(size_t count);
+  void EraseFront(size_t count) { EraseSlots(0, count); }
   void Clear() { EraseFront(views_.size()); }
 
   // One frame of every listed human that is live: placed on the tube, then its animator's time.
@@ -70,6 +70,8 @@ class TubePlacements {
   void Forget(size_t slot);
   // The state of the slots from `first` on goes back to their components.
   void Unlist(size_t first, size_t end);
+  // Unlists the slots from `first` up to `end` and closes the gap.
+  void EraseSlots(size_t first, size_t end);
   void Renumber(size_t from);
   template <class T>
   static void EraseRange(std::vector<T>& v, size_t first, size_t end) {
