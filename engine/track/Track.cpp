@@ -43,7 +43,6 @@ float Track::WorldScale() const { return std::abs(GetTransform().LossyScale().x)
 
 float Track::Length() const { return static_cast<float>(Sampled().Length()) * WorldScale(); }
 
-
 TrackSample Track::Evaluate(double fraction) const {
   const SampledTrack& sampled = Sampled();
   const TrackSample local = sampled.Evaluate(ToFraction(fraction) * sampled.Length());
@@ -57,6 +56,11 @@ TrackSample Track::Evaluate(double fraction) const {
   return world;
 }
 
+vec3 Track::Forward(double fraction) const {
+  const SampledTrack& sampled = Sampled();
+  return GetTransform().Rotation() * sampled.Forward(ToFraction(fraction) * sampled.Length());
+}
+
 TrackForwards Track::Forwards() const {
   const SampledTrack& sampled = Sampled();
   const quat rotation = GetTransform().Rotation();
@@ -64,7 +68,7 @@ TrackForwards Track::Forwards() const {
     looks_ = sampled.UprightLooks(rotation);
     looksRotation_ = rotation;
   }
-  return TrackForwards(sampled, looks_, _closed, rotation);
+  return TrackForwards(sampled, looks_, _closed);
 }
 
 double Track::Project(vec3 worldPoint) const {

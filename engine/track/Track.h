@@ -39,9 +39,9 @@ class Track : public Component {
   // World position and frame at a fraction; clamped to [0, 1], or wrapped on a closed track.
   TrackSample Evaluate(double fraction) const;
   // Its forward alone, as Evaluate gives it, for less work.
-  vec3 Forward(double fraction) const { return Forwards().At(fraction); }
-  // The same lookup with what it reads of this track taken once, for many lookups in a frame;
-  // valid until the track's points or placement change.
+  vec3 Forward(double fraction) const;
+  // The upright looks along the track, with what they read of it taken once, for many lookups
+  // in a frame; valid until the track's points or placement change.
   TrackForwards Forwards() const;
   // Fraction of the point of the whole track nearest to a world point.
   double Project(vec3 worldPoint) const;
