@@ -22,29 +22,36 @@ quat UnitRotation(quat q) {
 
 }  // namespace
 
-void Transform::MarkStale(unsigned bits) {
-  // What is stale here is stale below too, so the walk stops where nothing new turns stale.
-  const unsigned added = bits & ~static_cast<unsigned>(stale_);
-  if (!added) return;
-  stale_ = static_cast<unsigned char>(stale_ | added);
-  MarkChildrenStale(added);
+void Transform::Changed(unsigned bits) {
+  stale_ = static_cast<unsigned char>(stale_ | bits);
+  const std::uint64_t now = ++changeCount_;
+  for (int k = 0; k < InheritedParts; ++k)
+    if (bits & (1u << k)) changedAt_[k] = now;
 }
 
-void Transform::MarkChildrenStale(unsigned added) {
-  // A child's position comes from the whole world matrix above it, its columns from the
-  // columns above, its rotation and scale from the rotation and scale above.
-  unsigned below = 0;
-  if (added & StalePosition) below |= StalePosition | StaleInverse;
-  if (added & StaleColumns) below |= StalePosition | StaleColumns | StaleInverse;
-  if (added & StaleRotation) below |= StaleRotation | StaleInverseRotation;
-  if (added & StaleScale) below |= StaleScale;
-  // A child's own check is made here, so the leaves of a big subtree cost no call each.
-  for (Transform* c : children_) {
-    const unsigned turned = below & ~static_cast<unsigned>(c->stale_);
-    if (!turned) continue;
-    c->stale_ = static_cast<unsigned char>(c->stale_ | turned);
-    if (!c->children_.empty()) c->MarkChildrenStale(turned);
+void Transform::CompareWithParent() const {
+  const std::uint64_t now = changeCount_;
+  if (parent_) {
+    parent_->CheckAncestors();
+    unsigned changed = 0;
+    for (int k = 0; k < InheritedParts; ++k)
+      if (parent_->changedAt_[k] > checkedAt_) changed |= 1u << k;
+    if (changed) {
+      // A child's position comes from the whole world matrix above it, its columns from the
+      // columns above, its rotation and scale from the rotation and scale above.
+      unsigned below = 0;
+      if (changed & StalePosition) below |= StalePosition | StaleInverse;
+      if (changed & StaleColumns) below |= StalePosition | StaleColumns | StaleInverse;
+      if (changed & StaleRotation) below |= StaleRotation | StaleInverseRotation;
+      if (changed & StaleScale) below |= StaleScale;
+      stale_ = static_cast<unsigned char>(stale_ | below);
+      // Stamped with the count of this look, which is later than any look of a child: the
+      // children take the change in when they look next.
+      for (int k = 0; k < InheritedParts; ++k)
+        if (below & (1u << k)) changedAt_[k] = now;
+    }
   }
+  checkedAt_ = now;
 }
 
 // Translation × rotation × scale composed with the parent as the affine matrices they are: the
@@ -79,20 +86,20 @@ void Transform::RefreshWorld() const {
 
 void Transform::SetLocalPosition(vec3 p) {
   localPosition_ = p;
-  MarkStale(StalePosition | StaleInverse);
+  Changed(StalePosition | StaleInverse);
 }
 void Transform::SetLocalRotation(quat q) {
   localRotation_ = UnitRotation(q);
-  MarkStale(StaleRotation | StaleInverseRotation | StaleColumns | StaleInverse);
+  Changed(StaleRotation | StaleInverseRotation | StaleColumns | StaleInverse);
 }
 void Transform::SetLocalPositionAndRotation(vec3 p, quat q) {
   localPosition_ = p;
   localRotation_ = UnitRotation(q);
-  MarkStale(StalePosition | StaleRotation | StaleInverseRotation | StaleColumns | StaleInverse);
+  Changed(StalePosition | StaleRotation | StaleInverseRotation | StaleColumns | StaleInverse);
 }
 void Transform::SetLocalScale(vec3 s) {
   localScale_ = s;
-  MarkStale(StaleScale | StaleColumns | StaleInverse);
+  Changed(StaleScale | StaleColumns | StaleInverse);
 }
 
 const mat4& Transform::WorldToLocal() const {
@@ -110,6 +117,7 @@ void Transform::RefreshRotation() const {
 }
 
 quat Transform::InverseRotation() const {
+  CheckAncestors();
   if (stale_ & StaleInverseRotation) {
     inverseRotation_ = glm::inverse(Rotation());
     stale_ &= ~StaleInverseRotation;
@@ -179,8 +187,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
   parent_ = parent;
   (parent_ ? parent_->children_ : scene.RootList()).push_back(this);
   scene.TreeChanged();
-  stale_ = 0;  // so that the whole subtree is marked against the new parent
-  MarkStale(StaleAll);
+  Changed(StaleAll);
 
   if (keepWorldPlacement) {
     SetPosition(worldPos);

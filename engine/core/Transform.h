@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +11,10 @@ namespace engine {
 class GameObject;
 
 // Placement of a scene object relative to its parent, and the ordered list of its children.
-// World values are derived on demand and cached; a change marks what it affects in the subtree
-// to be derived again.
+// World values are derived on demand and cached. A change marks only what it makes stale here;
+// the transforms below find out when they are read, by comparing when their parent's parts last
+// changed with when they last looked, so moving a parent costs the same with one child or
+// ten thousand.
 class Transform final : public Object {
  public:
   GameObject& GetGameObject() const { return *owner_; }
@@ -29,11 +32,13 @@ class Transform final : public Object {
   void SetLocalScale(float s) { SetLocalScale(vec3(s)); }
 
   vec3 Position() const {
+    CheckAncestors();
     if (stale_ & StalePosition) RefreshPosition();
     return vec3(world_[3]);
   }
   void SetPosition(vec3 world);
   quat Rotation() const {
+    CheckAncestors();
     if (stale_ & StaleRotation) RefreshRotation();
     return worldRotation_;
   }
@@ -44,6 +49,7 @@ class Transform final : public Object {
   vec3 EulerAngles() const { return math::QuatToEuler(Rotation()); }
   void SetEulerAngles(vec3 degrees) { SetRotation(math::EulerToQuat(degrees)); }
   vec3 LossyScale() const {
+    CheckAncestors();
     if (stale_ & StaleScale) RefreshScale();
     return lossyScale_;
   }
@@ -56,6 +62,7 @@ class Transform final : public Object {
 
   // The fresh cases inline: a big crowd reads its parent's matrix once per human.
   const mat4& LocalToWorld() const {
+    CheckAncestors();
     if (stale_ & (StalePosition | StaleColumns)) RefreshWorld();
     return world_;
   }
@@ -86,7 +93,8 @@ class Transform final : public Object {
   Transform(GameObject& owner, std::shared_ptr<LifeState> life) : Object(std::move(life)), owner_(&owner) {}
   // What a change leaves to be worked out again, a bit each, so that moving an object does not
   // redo its rotation and turning it does not redo its position. The matrix bit covers the
-  // rotation and scale columns of the world matrix, the position bit its last column.
+  // rotation and scale columns of the world matrix, the position bit its last column. The
+  // first four are the parts that children derive theirs from.
   enum Stale : unsigned char {
     StalePosition = 1,
     StaleColumns = 2,
@@ -96,21 +104,33 @@ class Transform final : public Object {
     StaleInverseRotation = 32,
     StaleAll = 63,
   };
-  void MarkStale(unsigned bits);
-  void MarkChildrenStale(unsigned added);
+  static constexpr int InheritedParts = 4;
+  // A change of this transform's own values, or of where it hangs: stale here, and a new count
+  // for the parts it touches, which is how the children learn of it.
+  void Changed(unsigned bits);
+  // Cheap when nothing anywhere has changed since this transform last looked up its chain.
+  void CheckAncestors() const {
+    if (checkedAt_ != changeCount_) CompareWithParent();
+  }
+  void CompareWithParent() const;
   void RefreshPosition() const;
   void RefreshWorld() const;
   void RefreshRotation() const;
   void RefreshScale() const;
 
+  // Counts every change of local values or of a parent, of any transform: stamps taken from it
+  // order changes and looks in time.
+  static inline std::uint64_t changeCount_ = 0;
+
   // Laid out by use, so that a big crowd's frame reads a few neighbouring cache lines of each
-  // human and nothing else. First, after the base: what marking a subtree stale reads of each
-  // transform in it.
+  // human and nothing else. First, after the base: what checking against the parent reads.
   Transform* parent_ = nullptr;
   mutable unsigned char stale_ = StaleAll;
-  std::vector<Transform*> children_;
+  // The count at which this transform last took in its parent's changes.
+  mutable std::uint64_t checkedAt_ = 0;
+  // The count at which each inherited part last became stale here, by its bit's position.
+  mutable std::uint64_t changedAt_[InheritedParts] = {};
   // Then what placing the object and gathering its volumes read and write.
-  GameObject* owner_;
   vec3 localPosition_{0};
   quat localRotation_{1, 0, 0, 0};
   vec3 localScale_{1};
@@ -120,6 +140,9 @@ class Transform final : public Object {
   mutable quat inverseRotation_{1, 0, 0, 0};
   // Inverted on first use after the world matrix changed, since most objects never need it.
   mutable mat4 worldInverse_{1};
+  // The tree, which the frame's placing and reading never walk.
+  GameObject* owner_;
+  std::vector<Transform*> children_;
 };
 
 }  // namespace engine

@@ -97,6 +97,113 @@ TEST_F(TransformTest, CachedWorldValuesFollowAnySequenceOfChanges) {
   }
 }
 
+// Every world value of a tree worked out from the root down with the transform's own formulas,
+// so that a cache may differ from it in no bit.
+struct Reference {
+  mat4 world{1}, inverse{1};
+  quat rotation{1, 0, 0, 0}, inverseRotation{1, 0, 0, 0};
+  vec3 scale{1};
+};
+Reference ReferenceOf(const Transform& t) {
+  Reference r;
+  const quat local = t.LocalRotation();
+  const vec3 localScale = t.LocalScale(), lp = t.LocalPosition();
+  const mat3 turn = glm::mat3_cast(local);
+  if (const Transform* parent = t.Parent()) {
+    const Reference above = ReferenceOf(*parent);
+    const mat4& p = above.world;
+    r.world[3] = p[0] * lp.x + p[1] * lp.y + p[2] * lp.z + p[3];
+    for (int c = 0; c < 3; ++c) {
+      const vec3 column = turn[c] * localScale[c];
+      r.world[c] = p[0] * column.x + p[1] * column.y + p[2] * column.z;
+    }
+    r.rotation = glm::normalize(above.rotation * local);
+    r.scale = above.scale * localScale;
+  } else {
+    r.world[3] = vec4(lp, 1);
+    for (int c = 0; c < 3; ++c) r.world[c] = vec4(turn[c], 0.0f) * localScale[c];
+    r.rotation = local;
+    r.scale = localScale;
+  }
+  r.inverse = glm::inverse(r.world);
+  r.inverseRotation = glm::inverse(r.rotation);
+  return r;
+}
+
+template <typename T>
+bool Same(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+// Every world getter of one transform against the reference, in a random order, so that each
+// is asked for first, with the others still stale, somewhere in the run.
+void ExpectSameAsReference(const Transform& t, const std::string& where) {
+  const Reference r = ReferenceOf(t);
+  int order[6] = {0, 1, 2, 3, 4, 5};
+  for (int i = 5; i > 0; --i) std::swap(order[i], order[Random::Range(0, i + 1)]);
+  for (int part : order) switch (part) {
+      case 0: ASSERT_TRUE(Same(t.Position(), vec3(r.world[3]))) << where << ": position"; break;
+      case 1: ASSERT_TRUE(Same(t.LocalToWorld(), r.world)) << where << ": matrix"; break;
+      case 2: ASSERT_TRUE(Same(t.WorldToLocal(), r.inverse)) << where << ": inverse"; break;
+      case 3: ASSERT_TRUE(Same(t.Rotation(), r.rotation)) << where << ": rotation"; break;
+      case 4: ASSERT_TRUE(Same(t.InverseRotation(), r.inverseRotation)) << where << ": inverse rotation"; break;
+      default: ASSERT_TRUE(Same(t.LossyScale(), r.scale)) << where << ": scale"; break;
+    }
+}
+
+// A tree shaped like the game's (a few levels, one node with many children that each carry
+// one more) under random local and world changes, moves of whole branches, reparenting with and
+// without keeping the placement and sibling reorders; values are read here and there between
+// them, so the caches meet every change half filled, and compared bit for bit.
+TEST_F(TransformTest, WorldValuesAreBitForBitTheTopDownOnesAfterAnyChanges) {
+  for (const std::uint64_t seed : {1u, 2u, 3u}) {
+    Random::Seed(seed);
+    scene.reset();
+    scene = std::make_unique<Scene>();
+    std::vector<Transform*> nodes;
+    auto add = [&](Transform* parent) -> Transform& {
+      Transform& t = scene->CreateObject("N" + std::to_string(nodes.size()), parent).GetTransform();
+      t.SetLocalPositionAndRotation(RandomPoint(), RandomRotation());
+      nodes.push_back(&t);
+      return t;
+    };
+    Transform& root = add(nullptr);
+    Transform& crowd = add(&add(&root));
+    for (int i = 0; i < 24; ++i) add(&add(&crowd));
+    for (int i = 0; i < 8; ++i) add(nodes[static_cast<size_t>(Random::Range(0, static_cast<int>(nodes.size())))]);
+    auto any = [&]() -> Transform& { return *nodes[static_cast<size_t>(Random::Range(0, static_cast<int>(nodes.size())))]; };
+    auto scale = [] { return vec3(Random::Range(0.5f, 1.5f), Random::Range(0.5f, 1.5f), Random::Range(-1.5f, 1.5f)); };
+
+    for (int step = 0; step < 400; ++step) {
+      // Half the changes go to the node with many children, as the crowd's moves do.
+      Transform& t = Random::Range(0, 2) ? crowd : any();
+      switch (Random::Range(0, 11)) {
+        case 0: t.SetLocalPosition(RandomPoint()); break;
+        case 1: t.SetLocalRotation(RandomRotation()); break;
+        case 2: t.SetLocalScale(scale()); break;
+        case 3: t.SetLocalPositionAndRotation(RandomPoint(), RandomRotation()); break;
+        case 4: t.SetPosition(RandomPoint()); break;
+        case 5: t.SetRotation(RandomRotation()); break;
+        case 6: t.SetPositionAndRotation(RandomPoint(), RandomRotation()); break;
+        case 7: t.LookAt(RandomPoint()); break;
+        case 8: t.SetSiblingIndex(Random::Range(0, 30)); break;
+        default: {
+          Transform& parent = any();
+          if (!parent.IsChildOf(t)) t.SetParent(Random::Range(0, 5) ? &parent : nullptr, Random::Range(0, 2) == 0);
+        }
+      }
+      // Each change followed by the crowd writing several of its children, as a frame does.
+      if (step % 4 == 0)
+        for (Transform* child : crowd.Children())
+          if (Random::Range(0, 3)) child->SetLocalPositionAndRotation(RandomPoint(), RandomRotation());
+      for (int r = Random::Range(0, 4); r > 0; --r) ReadOne(any());
+      for (int r = Random::Range(0, 3); r > 0; --r)
+        ExpectSameAsReference(any(), "seed " + std::to_string(seed) + ", step " + std::to_string(step));
+      if (step % 50 == 49)
+        for (const Transform* n : nodes) ExpectSameAsReference(*n, "seed " + std::to_string(seed) + ", step " + std::to_string(step) + ", " + n->Path());
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 TEST_F(TransformTest, WorldValuesAgreeWithTheMatrix) {
   Transform& parent = scene->CreateObject("P").GetTransform();
   Transform& child = scene->CreateObject("C").GetTransform();
