@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -29,26 +30,41 @@ void Transform::Changed(unsigned bits) {
     if (bits & (1u << k)) changedAt_[k] = now;
 }
 
+namespace {
+
+// What each set of a parent's changed parts makes stale in a child: its position comes from the
+// whole world matrix above it, its columns from the columns above, its rotation and scale from
+// the rotation and scale above. A table, since a crowd looks it up once per human and frame.
+constexpr auto StaleBelow = [] {
+  std::array<unsigned char, 16> below{};
+  for (unsigned changed = 0; changed < below.size(); ++changed) {
+    unsigned bits = 0;
+    if (changed & 1) bits |= 1 | 16;          // position: position, inverse
+    if (changed & 2) bits |= 1 | 2 | 16;      // columns: position, columns, inverse
+    if (changed & 4) bits |= 4 | 32;          // rotation: rotation, inverse rotation
+    if (changed & 8) bits |= 8;               // scale: scale
+    below[changed] = static_cast<unsigned char>(bits);
+  }
+  return below;
+}();
+
+}  // namespace
+
 void Transform::CompareWithParent() const {
+  static_assert(StalePosition == 1 && StaleColumns == 2 && StaleRotation == 4 && StaleScale == 8 &&
+                StaleInverse == 16 && StaleInverseRotation == 32);
   const std::uint64_t now = changeCount_;
   if (parent_) {
     parent_->CheckAncestors();
-    unsigned changed = 0;
-    for (int k = 0; k < InheritedParts; ++k)
-      if (parent_->changedAt_[k] > checkedAt_) changed |= 1u << k;
+    const std::uint64_t* above = parent_->changedAt_;
+    const unsigned changed = unsigned{above[0] > checkedAt_} | unsigned{above[1] > checkedAt_} << 1 |
+                             unsigned{above[2] > checkedAt_} << 2 | unsigned{above[3] > checkedAt_} << 3;
     if (changed) {
-      // A child's position comes from the whole world matrix above it, its columns from the
-      // columns above, its rotation and scale from the rotation and scale above.
-      unsigned below = 0;
-      if (changed & StalePosition) below |= StalePosition | StaleInverse;
-      if (changed & StaleColumns) below |= StalePosition | StaleColumns | StaleInverse;
-      if (changed & StaleRotation) below |= StaleRotation | StaleInverseRotation;
-      if (changed & StaleScale) below |= StaleScale;
+      const unsigned below = StaleBelow[changed];
       stale_ = static_cast<unsigned char>(stale_ | below);
       // Stamped with the count of this look, which is later than any look of a child: the
       // children take the change in when they look next.
-      for (int k = 0; k < InheritedParts; ++k)
-        if (below & (1u << k)) changedAt_[k] = now;
+      for (int k = 0; k < InheritedParts; ++k) changedAt_[k] = below >> k & 1 ? now : changedAt_[k];
     }
   }
   checkedAt_ = now;
@@ -57,9 +73,11 @@ void Transform::CompareWithParent() const {
 // Translation × rotation × scale composed with the parent as the affine matrices they are: the
 // products with the constant zeros and ones are left out, which leaves every sum exactly as a
 // full 4 × 4 product would give it. Each part is worked out alone, from the same sums.
-void Transform::RefreshPosition() const {
-  if (parent_) {
-    const mat4& p = parent_->LocalToWorld();
+void Transform::RefreshPosition() const { WritePosition(parent_ ? &parent_->LocalToWorld() : nullptr); }
+
+void Transform::WritePosition(const mat4* above) const {
+  if (above) {
+    const mat4& p = *above;
     world_[3] = p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3];
   } else {
     world_[3] = vec4(localPosition_, 1);
@@ -68,11 +86,13 @@ void Transform::RefreshPosition() const {
 }
 
 void Transform::RefreshWorld() const {
-  if (stale_ & StalePosition) RefreshPosition();
+  // The parent's matrix asked for once for both parts.
+  const mat4* above = parent_ ? &parent_->LocalToWorld() : nullptr;
+  if (stale_ & StalePosition) WritePosition(above);
   if (stale_ & StaleColumns) {
     const mat3 turn = glm::mat3_cast(localRotation_);
-    if (parent_) {
-      const mat4& p = parent_->LocalToWorld();
+    if (above) {
+      const mat4& p = *above;
       for (int c = 0; c < 3; ++c) {
         const vec3 local = turn[c] * localScale_[c];
         world_[c] = p[0] * local.x + p[1] * local.y + p[2] * local.z;

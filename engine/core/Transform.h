@@ -114,6 +114,8 @@ class Transform final : public Object {
   }
   void CompareWithParent() const;
   void RefreshPosition() const;
+  // The position from the parent's world matrix (null: none).
+  void WritePosition(const mat4* above) const;
   void RefreshWorld() const;
   void RefreshRotation() const;
   void RefreshScale() const;
