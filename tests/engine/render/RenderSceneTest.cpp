@@ -105,6 +105,12 @@ TEST_F(RenderSceneTest, BeyondItsDistanceAShapesImpostorDrawsItAmongTheShadows) 
       "mesh": {"shape": "TestFarCard"}, "color": [1, 1, 1, 0.5]}]})");
   EXPECT_LT(covered(faded), far / 2) << "a see-through one keeps its box";
 
+  // One impostor's figures a frame: a far renderer of another shape with its own keeps its mesh.
+  static const engine::visual::MeshShapes::Impostor otherCard{flatCard.vertex, flatCard.fragment, CardWidth};
+  engine::visual::MeshShapes::Add("TestOtherFarCard", engine::visual::BuildBox, {&otherCard, 10});
+  picture(at("Far", 20, card) + at("Other", 20, R"({"shape": "TestOtherFarCard"})"));
+  EXPECT_EQ(renderer->LastFrame().drawCalls, skyCalls + 1);
+
   const std::string wall = R"({"shape": "Box", "size": [8, 6, 1]})";
   EXPECT_EQ(picture(at("Far", 20, card) + at("Wall", 10, wall)).Differences(picture(at("Wall", 10, wall))), 0)
       << "hidden behind the wall";
