@@ -30,29 +30,22 @@ void Transform::Changed(unsigned bits) {
     if (bits & (1u << k)) changedAt_[k] = now;
 }
 
-namespace {
-
-// What each set of a parent's changed parts makes stale in a child: its position comes from the
-// whole world matrix above it, its columns from the columns above, its rotation and scale from
-// the rotation and scale above. A table, since a crowd looks it up once per human and frame.
-constexpr auto StaleBelow = [] {
-  std::array<unsigned char, 16> below{};
-  for (unsigned changed = 0; changed < below.size(); ++changed) {
-    unsigned bits = 0;
-    if (changed & 1) bits |= 1 | 16;          // position: position, inverse
-    if (changed & 2) bits |= 1 | 2 | 16;      // columns: position, columns, inverse
-    if (changed & 4) bits |= 4 | 32;          // rotation: rotation, inverse rotation
-    if (changed & 8) bits |= 8;               // scale: scale
-    below[changed] = static_cast<unsigned char>(bits);
-  }
-  return below;
-}();
-
-}  // namespace
-
 void Transform::CompareWithParent() const {
-  static_assert(StalePosition == 1 && StaleColumns == 2 && StaleRotation == 4 && StaleScale == 8 &&
-                StaleInverse == 16 && StaleInverseRotation == 32);
+  // What each set of a parent's changed parts makes stale in a child: its position comes from
+  // the whole world matrix above it, its columns from the columns above, its rotation and scale
+  // from the rotation and scale above. A table, since a crowd looks it up once per human and frame.
+  static constexpr auto StaleBelow = [] {
+    std::array<unsigned char, 1 << InheritedParts> below{};
+    for (unsigned changed = 0; changed < below.size(); ++changed) {
+      unsigned bits = 0;
+      if (changed & StalePosition) bits |= StalePosition | StaleInverse;
+      if (changed & StaleColumns) bits |= StalePosition | StaleColumns | StaleInverse;
+      if (changed & StaleRotation) bits |= StaleRotation | StaleInverseRotation;
+      if (changed & StaleScale) bits |= StaleScale;
+      below[changed] = static_cast<unsigned char>(bits);
+    }
+    return below;
+  }();
   const std::uint64_t now = changeCount_;
   if (parent_) {
     parent_->CheckAncestors();
