@@ -91,6 +91,7 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
   const size_t steps = static_cast<size_t>(wanted >= 1 ? std::min(wanted, most) : 1.0);  // NaN: 1
   stepsPerUnit_ = static_cast<double>(steps) / length;
   steps_ = steps;
+  stepsAsDouble_ = static_cast<double>(steps);
   even_.reserve(steps + 1);
   size_t frame = 0;
   for (size_t k = 0; k <= steps; ++k) {

@@ -26,7 +26,7 @@ void CrowdCountPlacement::LateUpdate() {
     if (const engine::vec3* placed = placements.PlacedUnder(i, crowd)) {
       p = *placed;
       height = crowdScale * placements.ScaleY(i);
-    } else if (const engine::Transform* t = placements.Transforms()[i]) {
+    } else if (const engine::Transform* t = placements.TransformAt(i)) {
       // A human in the crowd is placed in the crowd's own space: no world placement is needed.
       const bool inCrowd = t->Parent() == &crowd;
       p = inCrowd ? t->LocalPosition() : crowd.InverseTransformPoint(t->Position());
