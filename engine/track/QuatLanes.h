@@ -25,10 +25,11 @@ inline quat QuatOf(QuatLanes v) {
 }
 inline QuatLanes Splat(float f) { return QuatLanes{f, f, f, f}; }
 
-// glm::dot: (w w' + x x') + (y y' + z z').
+// glm::dot: (w w' + x x') + (y y' + z z'), both pairs summed at once.
 inline float Dot(QuatLanes a, QuatLanes b) {
   const QuatLanes m = a * b;
-  return (m[3] + m[0]) + (m[1] + m[2]);
+  const QuatLanes pairs = m + __builtin_shufflevector(m, m, 3, 2, 1, 0);  // x x' + w w', y y' + z z'
+  return pairs[0] + pairs[1];
 }
 
 // A fixed rotation p multiplying many quaternions from the left, p * q, its four columns of

@@ -77,11 +77,15 @@ void TubePlacements::Place() {
   const Player::PlayerFollowerSideMotion* sideMotion = nullptr;
   const engine::Transform* parent = nullptr;
   TubeFrame frame;
-  for (size_t i = 0; i < slots_.size(); ++i) {
-    Slot& h = slots_[i];
+  // Nothing in the pass lists or unlists a human: the arrays stay where they are throughout.
+  const size_t count = slots_.size();
+  Slot* const slots = slots_.data();
+  const engine::Ref<Player::PlayerFollowerSideMotion>* const motions = motions_.data();
+  for (size_t i = 0; i < count; ++i) {
+    Slot& h = slots[i];
     h.placedUnder = nullptr;
     if (!h.ready) continue;
-    const Player::PlayerFollowerSideMotion* m = motions_[i].Get();
+    const Player::PlayerFollowerSideMotion* m = motions[i].Get();
     // None set, or gone: the component's own access fails as it would in its Update.
     const Player::PlayerFollowerSideMotion& motion = m ? *m : views_[i]->SideMotion();
     engine::Transform& t = *h.transform;

@@ -20,7 +20,10 @@ void CrowdCountPlacement::LateUpdate() {
   // What the crowd's pass has just placed is read from its arrays; a human it did not place in
   // the crowd's space this frame is read from its transform.
   const HumanComponents::TubePlacements& placements = _crowd->Placements();
-  for (size_t i = 0; i < placements.Count(); ++i) {
+  // Read once: the loop's calls could change them as far as the compiler knows, they do not.
+  const size_t count = placements.Count();
+  const float humanHeight = _humanHeight;
+  for (size_t i = 0; i < count; ++i) {
     engine::vec3 p;
     float height;
     if (const engine::vec3* placed = placements.PlacedUnder(i, crowd)) {
@@ -35,7 +38,7 @@ void CrowdCountPlacement::LateUpdate() {
       continue;
     }
     sum += p;
-    top = std::max(top, p.y + height * _humanHeight);
+    top = std::max(top, p.y + height * humanHeight);
     ++n;
   }
   if (n == 0) return;
