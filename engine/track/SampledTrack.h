@@ -45,29 +45,34 @@ class SampledTrack {
     const Step step = StepOf(distance);
     return ForwardBetween(even_[step.index], even_[step.index + 1], step.u);
   }
-  // The rotation facing along the track with the world's up at every step of the even table,
-  // the forward turned by `rotation` first: what UprightLookAt blends.
-  std::vector<quat> UprightLooks(quat rotation) const;
+  // Two neighbouring rotations of the even table facing along the track with the world's up,
+  // the second taken on the same side as the first, the shorter way round: what the blend
+  // between them reads, its choice of side made once rather than at every lookup.
+  struct LookSpan {
+    quat from, to;
+  };
+  // The spans from each step of the even table to the next (a single one, from and to the same
+  // look, on a track of one frame), the forwards turned by `rotation` first: what
+  // UprightLookAt blends.
+  std::vector<LookSpan> UprightLooks(quat rotation) const;
   // The rotation facing along the track at a distance with the world's up, blended from the
   // table UprightLooks made: off the look at the blended forward by the square of the small turn
   // between two steps.
-  quat UprightLookAt(const std::vector<quat>& looks, double distance) const {
+  quat UprightLookAt(const std::vector<LookSpan>& looks, double distance) const {
     return glm::normalize(UprightLookAtStep(looks, distance * stepsPerUnit_));
   }
   // The same blend at a place counted in steps of the table from its start, clamped to the
   // table, and left unnormalised: its length is one less the square of the small turn between
   // two steps, for a caller that normalises what it makes of it anyway.
-  quat UprightLookAtStep(const std::vector<quat>& looks, double at) const {
+  quat UprightLookAtStep(const std::vector<LookSpan>& looks, double at) const {
     return QuatOf(UprightLookLanesAtStep(looks, at));
   }
   // The same in lanes, for a caller that goes on working in them.
-  QuatLanes UprightLookLanesAtStep(const std::vector<quat>& looks, double at) const {
-    if (looks.size() == 1) return LanesOf(looks.front());
+  QuatLanes UprightLookLanesAtStep(const std::vector<LookSpan>& looks, double at) const {
+    if (steps_ == 0) return LanesOf(looks.front().from);
     const Step step = StepAt(at);
-    const QuatLanes a = LanesOf(looks[step.index]);
-    QuatLanes b = LanesOf(looks[step.index + 1]);
-    if (Dot(a, b) < 0) b = -b;
-    return a * Splat(1 - step.u) + b * Splat(step.u);
+    const LookSpan& span = looks[step.index];
+    return LanesOf(span.from) * Splat(1 - step.u) + LanesOf(span.to) * Splat(step.u);
   }
   // Steps of the even table, from the start to the end.
   double Steps() const { return stepsAsDouble_; }

@@ -22,7 +22,7 @@ inline double TrackFraction(double fraction, bool closed) {
 class TrackForwards {
  public:
   TrackForwards() = default;
-  TrackForwards(const SampledTrack& sampled, const std::vector<quat>& looks, bool closed)
+  TrackForwards(const SampledTrack& sampled, const std::vector<SampledTrack::LookSpan>& looks, bool closed)
       : sampled_(&sampled),
         looks_(&looks),
         length_(sampled.Length()),
@@ -52,7 +52,7 @@ class TrackForwards {
 
  private:
   const SampledTrack* sampled_ = nullptr;
-  const std::vector<quat>* looks_ = nullptr;
+  const std::vector<SampledTrack::LookSpan>* looks_ = nullptr;
   double length_ = 0;
   double firstLap_ = 0;
   bool closed_ = false;
