@@ -17,7 +17,9 @@ TubeFrame TubeFrame::Of(const Player::PlayerFollowerSideMotion& sideMotion, cons
   if (!frame.follow_) return frame;
   frame.dt_ = engine::Time::DeltaTime();
   frame.catchUpShare_ = engine::math::Clamp01(2 * frame.dt_);
-  frame.turnShare_ = engine::math::Clamp01(5 * frame.dt_);
+  const float turnShare = engine::math::Clamp01(5 * frame.dt_);
+  frame.turnShare_ = engine::track::Splat(turnShare);
+  frame.rollShare_ = engine::track::Splat(1 - turnShare);
   frame.time_ = engine::Time::GameTime();
   frame.s_ = sideMotion.CurrentSideOffset();
   frame.m_ = sideMotion.CurrentMaxSideOffset();

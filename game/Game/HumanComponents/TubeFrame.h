@@ -47,12 +47,14 @@ class TubeFrame {
  private:
   // From the roll's cosine and sine of its half angle.
   engine::quat TurnAlongTrack(float c, float s, float lz) const;
-  static engine::quat NlerpFromRoll(float c, float s, engine::track::QuatLanes b, float f);
+  engine::quat NlerpFromRoll(float c, float s, engine::track::QuatLanes b) const;
 
   bool follow_ = false;
   float dt_ = 0;
   float catchUpShare_ = 0;  // of the way to the greatest catch-up speed, per frame
-  float turnShare_ = 0;     // of the way to upright along the track, per frame
+  // Of the way to upright along the track, per frame, and what is left of the roll, in lanes.
+  engine::track::QuatLanes turnShare_{};
+  engine::track::QuatLanes rollShare_{};
   float time_ = 0;  // game time
   float s_ = 0;     // the crowd's side offset
   float m_ = 0;     // the half-width
@@ -101,21 +103,22 @@ inline engine::quat TubeFrame::TurnAlongTrack(float c, float s, float lz) const 
   // track's table; the lookup clamps or wraps it. The look is left unnormalised: the blend
   // normalises what it makes of it.
   const double at = steps_ + static_cast<double>(lz) * stepsPerDepth_;
-  return NlerpFromRoll(c, s, toLocal_(forwards_.UprightLookAtSteps(at)), turnShare_);
+  return NlerpFromRoll(c, s, toLocal_(forwards_.UprightLookAtSteps(at)));
 }
 
-// From a roll about z alone, (c, 0, 0, s) as (w, x, y, z), a share `f` in [0, 1] of the way to
-// `b` along the shorter arc, normalised: the values of glm's normalised interpolation, the same
-// operations in the same order, without the products by the roll's zeros. Adding -0 leaves
-// every value as it is, where +0 would turn a -0 into +0.
-inline engine::quat TubeFrame::NlerpFromRoll(float c, float s, engine::track::QuatLanes b, float f) {
-  using engine::track::Splat;
-  if (c * b[3] + s * b[2] < 0) b = -b;
-  const float keep = 1 - f;
-  const engine::track::QuatLanes q = engine::track::QuatLanes{-0.0f, -0.0f, s * keep, c * keep} + b * Splat(f);
+// From a roll about z alone, (c, 0, 0, s) as (w, x, y, z), a share of the way to `b` along the
+// shorter arc, normalised: the values of glm's normalised interpolation, the same operations in
+// the same order, without the products by the roll's zeros. The roll's zeros are -0 in the
+// lanes: -0 times the share left is -0, and adding -0 leaves every value as it is, where +0
+// would turn a -0 into +0.
+inline engine::quat TubeFrame::NlerpFromRoll(float c, float s, engine::track::QuatLanes b) const {
+  const engine::track::QuatLanes rolled{-0.0f, -0.0f, s, c};
+  const engine::track::QuatLanes along = rolled * b;
+  if (along[3] + along[2] < 0) b = -b;  // w w' + z z'
+  const engine::track::QuatLanes q = rolled * rollShare_ + b * turnShare_;
   const float len = std::sqrt(engine::track::Dot(q, q));
   if (len <= 0) return engine::quat(1, 0, 0, 0);
-  return engine::track::QuatOf(q * Splat(1 / len));
+  return engine::track::QuatOf(q * engine::track::Splat(1 / len));
 }
 
 }  // namespace Game::HumanComponents
