@@ -8,6 +8,21 @@
 
 namespace Game::HumanComponents {
 
+namespace {
+
+// How many humans ahead a pass asks the cache for what it will read.
+constexpr size_t PrefetchStride = 8;
+
+// Asks the cache for every line of an object.
+template <class T>
+void PrefetchWhole(const T* object) {
+  const char* bytes = reinterpret_cast<const char*>(object);
+  for (size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(bytes + at);
+  __builtin_prefetch(bytes + sizeof(T) - 1);
+}
+
+}  // namespace
+
 void TubePlacements::Add(HumanPlacingAlongTube& placement, engine::anim::Animator& animator) {
   placement.listed_ = this;
   placement.slot_ = views_.size();
@@ -101,10 +116,28 @@ void TubePlacements::Place() {
     h.placed = position;
     h.placedUnder = crowd;
   }
+  AdvanceAnimators();
+}
+
+void TubePlacements::AdvanceAnimators() {
   // Every running human is in the same state with no trigger set: only its time runs on.
   const float dt = engine::Time::DeltaTime();
-  for (auto& ref : animators_)
-    if (engine::anim::Animator* animator = ref.Get(); animator && animator->Ready()) animator->Advance(dt);
+  const engine::Ref<engine::anim::Animator>* const animators = animators_.data();
+  auto advance = [&](size_t i) {
+    if (engine::anim::Animator* animator = animators[i].Get(); animator && animator->Ready()) animator->Advance(dt);
+  };
+  // Each animator and its life block lie somewhere else on the heap, a wait for memory each in
+  // a big crowd: the cache is asked for the life blocks two strides ahead and for the animators
+  // that their blocks, by then at hand, say are live one stride ahead. The last two strides
+  // are left to wait.
+  const size_t count = animators_.size();
+  size_t i = 0;
+  for (; i + 2 * PrefetchStride < count; ++i) {
+    __builtin_prefetch(animators[i + 2 * PrefetchStride].LifeUnchecked().get());
+    if (const engine::anim::Animator* ahead = animators[i + PrefetchStride].Get()) PrefetchWhole(ahead);
+    advance(i);
+  }
+  for (; i < count; ++i) advance(i);
 }
 
 }  // namespace Game::HumanComponents

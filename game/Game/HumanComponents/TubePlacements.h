@@ -73,6 +73,8 @@ class TubePlacements {
   // Unlists the slots from `first` up to `end` and closes the gap.
   void EraseSlots(size_t first, size_t end);
   void Renumber(size_t from);
+  // Each listed animator's time, after the humans are placed.
+  void AdvanceAnimators();
   template <class T>
   static void EraseRange(std::vector<T>& v, size_t first, size_t end) {
     v.erase(v.begin() + static_cast<std::ptrdiff_t>(first), v.begin() + static_cast<std::ptrdiff_t>(end));
