@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Guard.h"
@@ -108,8 +109,14 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Integrate(float dt) {
   if (dt <= 0) return;
-  for (size_t i = 0; i < bodies_.size(); ++i) {
-    if (!moving_[i]) continue;
+  // A crowd's bodies are all kinematic: the moving ones are found by a byte search, in their
+  // order, rather than by a test of every body.
+  const unsigned char* moving = moving_.data();
+  const size_t n = moving_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const void* next = std::memchr(moving + i, 1, n - i);
+    if (!next) break;
+    i = static_cast<size_t>(static_cast<const unsigned char*>(next) - moving);
     Rigidbody* b = bodies_[i];
     Transform& t = b->GetTransform();
     // Exact for a constant acceleration, so a fall matches ½gt² at any frame rate.

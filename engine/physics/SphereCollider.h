@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/data/TypeBuilderFwd.h"
 #include "engine/physics/Collider.h"
 
@@ -17,10 +17,13 @@ class SphereCollider : public Collider {
   Shape WorldShape() const override;
   // The same without the variant, for the physics world's crowd batches: inline, since a big
   // crowd gathers one per human every step.
+  // The transform is the component's own reference and the centre comes first, so that little
+  // is held across the world matrix's refresh.
   SphereShape WorldSphere() const {
-    const Transform& t = GetGameObject().GetTransform();
+    const Transform& t = GetTransform();
+    const vec3 center = t.TransformPoint(_center);
     const vec3 s = glm::abs(t.LossyScale());
-    return {t.TransformPoint(_center), _radius * std::max({s.x, s.y, s.z})};
+    return {center, _radius * std::max({s.x, s.y, s.z})};
   }
 
  private:

@@ -129,8 +129,13 @@ TEST_F(AnimatorTest, ANonLoopingStateMovesOnAfterItsDuration) {
   animator->SetTrigger(id::Jump);
   Frames(1);
   EXPECT_EQ(animator->StateId(), id::Jump);
-  Frames(20);
+  Frames(10);
+  // A trigger that nothing takes from here, set and reset, leaves the jump's end where it was.
+  animator->SetTrigger(id::Swim);
+  Frames(10);
+  animator->ResetTrigger(id::Swim);
   EXPECT_EQ(animator->StateId(), id::Jump);
+  EXPECT_NEAR(animator->StateTime(), 20 * Step, 1e-4f);
   Frames(20);
   EXPECT_EQ(animator->StateId(), id::Run);
   // The time past the jump's end went on in the run, whichever frame made the switch.
@@ -170,6 +175,7 @@ TEST_F(AnimatorTest, WithoutAControllerNothingPlays) {
   animator->SetFloat(id::CheerType, 1);
   Frames(3);
   EXPECT_EQ(animator->State(), nullptr);
+  EXPECT_EQ(animator->StateTime(), 0);  // no state, no clock
   EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 
