@@ -66,7 +66,7 @@ void Animator::Update() {
 }
 
 void Animator::Reach(float time) {
-  if (state_ < 0) return;
+  if (!Running() || state_ < 0) return;
   time_ = time;
   TakeTransition();
 }
@@ -92,7 +92,8 @@ void Animator::Enter(int state, float time) {
 }
 
 void Animator::Rearm() {
-  runsUntil_ = state_ < 0 || !triggers_.empty() ? -std::numeric_limits<float>::infinity() : endsAt_;
+  // The scene calls Start, OnEnable and OnDisable whenever Running changes.
+  runsUntil_ = Running() && state_ >= 0 && triggers_.empty() ? endsAt_ : -std::numeric_limits<float>::infinity();
 }
 
 std::string Animator::Where() const { return "Animator on \"" + GetTransform().Path() + "\""; }

@@ -60,9 +60,10 @@ class Animator : public Component {
   void SetAdvancedByCrowd(bool advanced) { SetDrivenElsewhere(advanced); }
   // Whether it takes part in this frame: live and past its Start.
   bool Ready() const { return Running(); }
-  // One frame of dt seconds of game time: the state's time runs on, then at most one transition.
-  // A running crowd's frame has no trigger and no end in sight: that case reads and writes
-  // three neighbouring floats and stays inline.
+  // One frame of dt seconds of game time when it is Ready: the state's time runs on, then at
+  // most one transition; otherwise nothing. A running crowd's frame has no trigger and no end in
+  // sight: that case reads and writes three neighbouring floats of the animator alone, so a crowd
+  // need not ask Ready first, and it stays inline.
   void Advance(float dt) {
     const float time = time_ + dt * _speed;
     if (time < runsUntil_) {
@@ -72,7 +73,10 @@ class Animator : public Component {
     Reach(time);
   }
 
+  void Start() override { Rearm(); }
+  void OnEnable() override { Rearm(); }
   void Update() override;
+  void OnDisable() override { Rearm(); }
 
  private:
   void Reach(float time);
@@ -81,11 +85,11 @@ class Animator : public Component {
   void Rearm();
   std::string Where() const;
 
-  // First what a frame of a running crowd reads, right after the component's running flags.
+  // First what a frame of a running crowd reads.
   float time_ = 0;
   float _speed = 1;
-  // Until then a frame only runs the clock: endsAt_, or minus infinity while a trigger waits or
-  // there is no state.
+  // Until then a frame only runs the clock: endsAt_; minus infinity while it is not Ready, a
+  // trigger waits or there is no state.
   float runsUntil_ = -std::numeric_limits<float>::infinity();
   int state_ = -1;
   // The current state's duration when it ends by itself, else infinity: no exit before it.

@@ -162,12 +162,18 @@ void PhysicsWorld::GatherProxies() {
       continue;
     }
     const SphereShape sphere = c->sphere_->WorldSphere();
-    SphereBatch& batch = batches_[static_cast<size_t>(layer)];
-    const vec3 low = sphere.center - vec3(sphere.radius), high = sphere.center + vec3(sphere.radius);
-    if (batch.spheres.empty()) batch.bounds = {low, high};
-    batch.bounds.min = glm::min(batch.bounds.min, low);
-    batch.bounds.max = glm::max(batch.bounds.max, high);
-    batch.spheres.push_back({sphere.center, sphere.radius, c, -1});
+    batches_[static_cast<size_t>(layer)].spheres.push_back({sphere.center, sphere.radius, c, -1});
+  }
+  // The bounds in a pass of their own over each batch's array, where they stay in registers.
+  for (SphereBatch& batch : batches_) {
+    if (batch.spheres.empty()) continue;
+    const BatchSphere& first = batch.spheres.front();
+    Aabb bounds{first.center - vec3(first.radius), first.center + vec3(first.radius)};
+    for (const BatchSphere& s : batch.spheres) {
+      bounds.min = glm::min(bounds.min, s.center - vec3(s.radius));
+      bounds.max = glm::max(bounds.max, s.center + vec3(s.radius));
+    }
+    batch.bounds = bounds;
   }
 }
 

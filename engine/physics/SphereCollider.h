@@ -17,11 +17,12 @@ class SphereCollider : public Collider {
   Shape WorldShape() const override;
   // The same without the variant, for the physics world's crowd batches: inline, since a big
   // crowd gathers one per human every step.
-  // The transform is the component's own reference and the centre comes first, so that little
-  // is held across the world matrix's refresh.
+  // The transform is the component's own reference, and the world matrix comes first, so that
+  // nothing is held across its refresh.
   SphereShape WorldSphere() const {
     const Transform& t = GetTransform();
-    const vec3 center = t.TransformPoint(_center);
+    const mat4& world = t.LocalToWorld();
+    const vec3 center = vec3(world * vec4(_center, 1));  // t.TransformPoint(_center)
     const vec3 s = glm::abs(t.LossyScale());
     return {center, _radius * std::max({s.x, s.y, s.z})};
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,46 @@ TEST_F(AnimatorTest, AnyStateTransitionRestartsTheStateItLeadsTo) {
   Frames(1);
   EXPECT_EQ(animator->StateId(), id::Flip);
   EXPECT_NEAR(animator->StateTime(), 0, 1e-6f);
+}
+
+TEST_F(AnimatorTest, AdvancedByACrowdItRunsOnlyWhileReady) {
+  // A crowd advances it itself; while it is not Ready its clock stands and a waiting trigger
+  // stays untaken, whichever way it stopped.
+  GameObject& object = animator->GetGameObject();
+  animator->SetAdvancedByCrowd(true);
+  animator->Advance(0.25f);  // before its Start
+  EXPECT_FALSE(animator->Ready());
+  EXPECT_EQ(animator->StateTime(), 0);
+  Frames(1);
+  animator->Advance(0.25f);
+  EXPECT_FLOAT_EQ(animator->StateTime(), 0.25f);
+  struct Case {
+    const char* name;
+    std::function<void()> stop, resume;
+  };
+  const std::vector<Case> cases = {
+      {"disabled", [&] { animator->SetEnabled(false); }, [&] { animator->SetEnabled(true); }},
+      {"object inactive", [&] { object.SetActive(false); }, [&] { object.SetActive(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    animator->Play(id::Greet);
+    animator->Advance(0.25f);
+    EXPECT_FLOAT_EQ(animator->StateTime(), 0.25f);
+    c.stop();
+    animator->Advance(0.25f);
+    EXPECT_FALSE(animator->Ready());
+    EXPECT_FLOAT_EQ(animator->StateTime(), 0.25f);
+    animator->SetTrigger(id::Jump);
+    animator->Advance(0.25f);
+    EXPECT_EQ(animator->StateId(), id::Greet);
+    EXPECT_FLOAT_EQ(animator->StateTime(), 0.25f);
+    c.resume();
+    animator->ResetTrigger(id::Jump);
+    animator->Advance(0.25f);
+    EXPECT_TRUE(animator->Ready());
+    EXPECT_FLOAT_EQ(animator->StateTime(), 0.5f);
+  }
 }
 
 TEST_F(AnimatorTest, FloatParametersAreTheControllersOnly) {
