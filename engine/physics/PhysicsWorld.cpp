@@ -130,6 +130,8 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 namespace {
+constexpr size_t PrefetchAhead = 4;
+
 size_t Slot(const GameObject* object, size_t mask) {
   return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
 }
@@ -155,7 +157,15 @@ void PhysicsWorld::GatherProxies() {
   IndexBodies();
   proxies_.clear();
   for (auto& batch : batches_) batch.spheres.clear();
-  for (Collider* c : colliders_) {
+  const size_t n = colliders_.size();
+  for (size_t i = 0; i < n; ++i) {
+    // A big crowd's volumes and transforms lie far apart in memory, where the processor cannot
+    // guess them: the volume a few ahead, and the transform of one nearer, are asked for early.
+    const Collider* ahead = colliders_[std::min(i + 2 * PrefetchAhead, n - 1)];
+    __builtin_prefetch(&ahead->_layer);
+    __builtin_prefetch(&ahead->sphere_);
+    __builtin_prefetch(&colliders_[std::min(i + PrefetchAhead, n - 1)]->GetTransform());
+    Collider* c = colliders_[i];
     const int layer = c->_layer;
     if (!c->sphere_ || layer < 0 || layer >= LayerMatrix::Count || !crowdLayer_[static_cast<size_t>(layer)]) {
       AddProxy(*c, c->WorldShape());

@@ -16,9 +16,8 @@ class SphereCollider : public Collider {
   void SetRadius(float radius) { _radius = radius; }
   Shape WorldShape() const override;
   // The same without the variant, for the physics world's crowd batches: inline, since a big
-  // crowd gathers one per human every step.
-  // The transform is the component's own reference, and the world matrix comes first, so that
-  // nothing is held across its refresh.
+  // crowd gathers one per human every step. The transform is the component's own reference, and
+  // the world matrix comes first, so that nothing is held across its refresh.
   SphereShape WorldSphere() const {
     const Transform& t = GetTransform();
     const mat4& world = t.LocalToWorld();
