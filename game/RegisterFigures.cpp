@@ -9,7 +9,7 @@ namespace game {
 
 void RegisterFigures() {
   using engine::visual::MeshShapes;
-  MeshShapes::Add("Human", Figures::BuildHumanShape, {Figures::BuildCoarseHumanShape, Figures::CoarseHumanBeyond});
+  MeshShapes::Add("Human", Figures::BuildHumanShape, {&Figures::HumanImpostor(), Figures::FarHumanBeyond});
   MeshShapes::AddAlongTrack("TrackTube", Figures::BuildTrackTubeShape);
   engine::visual::VertexShaders::Add("HumanFigure", Figures::HumanFigureShader(), Figures::HumanFigureParameters);
 }

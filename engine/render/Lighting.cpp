@@ -32,6 +32,14 @@ Lighting Lighting::From(const visual::Environment& environment, const visual::Sk
   return l;
 }
 
+void Lighting::SetLight(const ShaderProgram& program) const {
+  glUniform3fv(program.Uniform("uLightDirection"), 1, &toLight.x);
+  glUniform3fv(program.Uniform("uLightColor"), 1, &lightColor.x);
+  glUniform1f(program.Uniform("uAmbient"), ambient);
+  glUniform3fv(program.Uniform("uSkyTop"), 1, &skyTop.x);
+  glUniform3fv(program.Uniform("uSkyHorizon"), 1, &skyHorizon.x);
+}
+
 void Lighting::SetFog(const ShaderProgram& program, const View& view) const {
   glUniform3fv(program.Uniform("uCameraPosition"), 1, &view.position.x);
   glUniform3fv(program.Uniform("uFogColor"), 1, &skyHorizon.x);

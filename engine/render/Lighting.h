@@ -23,6 +23,8 @@ struct Lighting {
 
   // From the scene's environment and sky.
   static Lighting From(const visual::Environment& environment, const visual::Sky& sky);
+  // The uniforms every lit program has (see shaders/Light.glsl).
+  void SetLight(const ShaderProgram& program) const;
   // The uniforms every program with fog has (see ShaderSources).
   void SetFog(const ShaderProgram& program, const View& view) const;
   void SetFogOff(const ShaderProgram& program) const;

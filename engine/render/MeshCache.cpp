@@ -32,12 +32,6 @@ GpuMesh& MeshCache::Shape(const visual::MeshDescription& description) {
   return *it->second;
 }
 
-GpuMesh& MeshCache::FarShape(const visual::MeshDescription& description, visual::MeshShapes::Build build) {
-  auto it = farShapes_.find(description);
-  if (it == farShapes_.end()) it = farShapes_.emplace(description, std::make_unique<GpuMesh>(build(description))).first;
-  return *it->second;
-}
-
 GpuMesh& MeshCache::AlongTrack(const track::Track& track, const visual::MeshDescription& description,
                                visual::MeshShapes::BuildAlongTrack build) {
   const TubeSource source{track.Frames().size(), track.Length(), track.Radius(), track.Arc(), description};

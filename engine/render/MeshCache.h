@@ -21,13 +21,11 @@ namespace engine::render {
 class MeshCache {
  public:
   GpuMesh& Shape(const visual::MeshDescription& description);
-  // The coarser mesh of a shape for far away.
-  GpuMesh& FarShape(const visual::MeshDescription& description, visual::MeshShapes::Build build);
   GpuMesh& AlongTrack(const track::Track& track, const visual::MeshDescription& description,
                       visual::MeshShapes::BuildAlongTrack build);
   // Frees the meshes of destroyed tracks.
   void DropDeadTubes();
-  size_t Count() const { return shapes_.size() + farShapes_.size() + tubes_.size(); }
+  size_t Count() const { return shapes_.size() + tubes_.size(); }
 
  private:
   struct DescriptionHash {
@@ -48,7 +46,6 @@ class MeshCache {
   };
 
   std::unordered_map<visual::MeshDescription, std::unique_ptr<GpuMesh>, DescriptionHash> shapes_;
-  std::unordered_map<visual::MeshDescription, std::unique_ptr<GpuMesh>, DescriptionHash> farShapes_;
   std::vector<TubeEntry> tubes_;
 };
 

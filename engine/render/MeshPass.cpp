@@ -28,9 +28,34 @@ size_t MeshPass::BatchKeyHash::operator()(const BatchKey& k) const {
          (k.mirrored ? 2 : 0);
 }
 
-MeshPass::MeshPass()
-    : program_("mesh", shaders::MeshVertex({}).c_str(), shaders::MeshFragment.c_str()),
-      skyShadowProgram_("sky and shadows", shaders::SkyShadowVertex.c_str(), shaders::SkyShadowFragment.c_str()) {}
+MeshPass::MeshPass() : program_("mesh", shaders::MeshVertex({}).c_str(), shaders::MeshFragment.c_str()) {
+  SkyShadowProgram(nullptr);
+}
+
+ShaderProgram& MeshPass::SkyShadowProgram(const visual::MeshShapes::Impostor* impostor) {
+  auto& program = skyShadowPrograms_[impostor];
+  if (!program)
+    program = std::make_unique<ShaderProgram>("sky and shadows",
+                                              shaders::SkyShadowVertex(impostor ? impostor->vertex : "").c_str(),
+                                              shaders::SkyShadowFragment(impostor ? impostor->fragment : "").c_str());
+  return *program;
+}
+
+bool MeshPass::AddFarFigure(const visual::MeshRenderer& renderer, const visual::MeshShapes::Far& far, const mat4& model,
+                            vec3 center, float distance, float radius, Color color) {
+  // A see-through figure keeps its mesh, to blend in order with the others that do.
+  if (distance <= far.beyond * radius || color.a < 254.5f / 255.0f) return false;
+  if (impostor_ && impostor_ != far.impostor) return false;
+  const vec3 origin(model[3]), up(model[1]), forward(model[2]);
+  const float scale = glm::length(up);
+  if (!(scale > 0) || !(glm::length(forward) > 0)) return false;
+  impostor_ = far.impostor;
+  farOrder_.push_back({distance, static_cast<std::uint32_t>(farFigures_.size())});
+  const vec4 parameters = far.impostor->parameters ? far.impostor->parameters(renderer) : vec4(0);
+  farFigures_.push_back({vec4(origin, scale), vec4(up / scale, glm::dot(center - origin, up / scale)),
+                         vec4(glm::normalize(forward), 0), color.ToVec4(), parameters});
+  return true;
+}
 
 void MeshPass::Add(const visual::MeshDrawList& list, std::uint32_t slot, const View& view, const Lighting& lighting) {
   const visual::MeshRenderer& renderer = *list.renderers[slot];
@@ -57,14 +82,14 @@ void MeshPass::Add(const visual::MeshDrawList& list, std::uint32_t slot, const V
     const vec3 ground = placement->Parent() ? placement->Parent()->Up() : math::Up;
     const float radius = scale * mesh->ShadowRadius();
     const vec3 at = vec3(model[3]) - ground * (mesh->Underside() * scale);
-    if (view.SeesSphere(at, radius)) shadows_.push_back({vec4(at, radius), vec4(ground, lighting.shadowOpacity * color.a)});
+    if (view.SeesSphere(at, radius)) quads_.push_back({vec4(at, radius), vec4(ground, lighting.shadowOpacity * color.a)});
   }
 
   const vec3 center = vec3(model * vec4(mesh->BoundsCenter(), 1));
   const float radius = mesh->BoundsRadius() * scale;
   if (!view.SeesSphere(center, radius)) return;
   const float distance = glm::distance(center, view.position);
-  if (shape->far.build && distance > shape->far.beyond * radius) mesh = &meshes_.FarShape(d, shape->far.build);
+  if (shape->far.impostor && AddFarFigure(renderer, shape->far, model, center, distance, radius, color)) return;
   const visual::Material* material = list.materials[slot];
   const BatchKey key{mesh, material, color.a < 254.5f / 255.0f, glm::determinant(mat3(model)) < 0};
   auto [it, added] = batchIndex_.try_emplace(key, batches_.size());
@@ -80,7 +105,10 @@ void MeshPass::Draw(const visual::MeshDrawList* list, std::span<const std::uint3
                     const Lighting& lighting, DrawStats& stats) {
   meshes_.DropDeadTubes();
   for (auto& b : batches_) b.instances.clear();
-  shadows_.assign(1, Shadow{});  // the sky's instance
+  quads_.assign(1, Quad{});  // the sky's instance
+  farFigures_.clear();
+  farOrder_.clear();
+  impostor_ = nullptr;
   lookedUp_ = nullptr;
   lookedUpShader_ = nullptr;
   if (list)
@@ -146,11 +174,7 @@ void MeshPass::UseProgram(const visual::VertexShaders::Shader* shader, const Vie
   if (std::find(readied_.begin(), readied_.end(), program) != readied_.end()) return;
   readied_.push_back(program);
   glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
-  glUniform3fv(program->Uniform("uLightDirection"), 1, &lighting.toLight.x);
-  glUniform3fv(program->Uniform("uLightColor"), 1, &lighting.lightColor.x);
-  glUniform1f(program->Uniform("uAmbient"), lighting.ambient);
-  glUniform3fv(program->Uniform("uSkyTop"), 1, &lighting.skyTop.x);
-  glUniform3fv(program->Uniform("uSkyHorizon"), 1, &lighting.skyHorizon.x);
+  lighting.SetLight(*program);
   lighting.SetFog(*program, view);
 }
 
@@ -181,28 +205,39 @@ void MeshPass::DrawBatch(const Batch& batch, const View& view, const Lighting& l
 }
 
 void MeshPass::DrawSkyAndShadows(const View& view, const Lighting& lighting, DrawStats& stats) {
-  ShaderProgram& program = skyShadowProgram_;
+  // Far to near, so that a nearer figure covers the one behind it without a depth of its own.
+  std::sort(farOrder_.begin(), farOrder_.end(),
+            [](const FarFigure& a, const FarFigure& b) { return a.distance > b.distance; });
+  const auto firstFigure = static_cast<GLint>(quads_.size());
+  for (const FarFigure& f : farOrder_) quads_.push_back(farFigures_[f.quad]);
+
+  ShaderProgram& program = SkyShadowProgram(impostor_);
   program.Use();
   glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
   glUniformMatrix4fv(program.Uniform("uInverseViewProjection"), 1, GL_FALSE, &view.inverseViewProjection[0][0]);
-  glUniform3fv(program.Uniform("uSkyTop"), 1, &lighting.skyTop.x);
-  glUniform3fv(program.Uniform("uSkyHorizon"), 1, &lighting.skyHorizon.x);
   const vec3 shade{0.08f, 0.1f, 0.2f};
   glUniform3fv(program.Uniform("uShadowColor"), 1, &shade.x);
+  glUniform1i(program.Uniform("uFirstFigure"), firstFigure);
+  lighting.SetLight(program);
   lighting.SetFog(program, view);
   shadowArray_.Bind();
-  shadowBuffer_.Upload(shadows_.data(), shadows_.size() * sizeof(Shadow));
-  InstanceAttribute(0, 4, sizeof(Shadow), offsetof(Shadow, center));
-  InstanceAttribute(1, 4, sizeof(Shadow), offsetof(Shadow, normal));
+  shadowBuffer_.Upload(quads_.data(), quads_.size() * sizeof(Quad));
+  InstanceAttribute(0, 4, sizeof(Quad), offsetof(Quad, center));
+  InstanceAttribute(1, 4, sizeof(Quad), offsetof(Quad, normal));
+  InstanceAttribute(2, 4, sizeof(Quad), offsetof(Quad, facing));
+  InstanceAttribute(3, 4, sizeof(Quad), offsetof(Quad, color));
+  InstanceAttribute(4, 4, sizeof(Quad), offsetof(Quad, parameters));
   // The sky passes the depth test where the cleared far depth is left, and its alpha of 1 keeps
-  // its colour through the shadows' blending; the shadows' colour blends, their alpha does not.
+  // its colour through the shadows' blending, as the figures' does; the shadows' colour blends,
+  // their alpha does not. The figures write no depth, as the shadows do not: what is drawn after
+  // them (see-through meshes, particles, world text) shows in front of a far figure it is behind.
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -2);
-  const auto count = static_cast<GLsizei>(shadows_.size());
+  const auto count = static_cast<GLsizei>(quads_.size());
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
   // A batch is what the scene's items share; the sky alone counts as one.
   stats.Draw(std::max(count - 1, 1));

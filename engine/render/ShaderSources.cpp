@@ -13,13 +13,21 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
-const std::string MeshFragment = Join({glsl::Version, glsl::Fog, glsl::MeshFragment});
-const std::string SkyShadowVertex = Join({glsl::Version, glsl::Corner, glsl::SkyVertex, glsl::ShadowVertex});
-const std::string SkyShadowFragment = Join({glsl::Version, glsl::Fog, glsl::SkyFragment, glsl::ShadowFragment});
+const std::string MeshFragment = Join({glsl::Version, glsl::Fog, glsl::Light, glsl::MeshFragment});
 const std::string ParticleVertex = Join({glsl::Version, glsl::Corner, glsl::ParticleVertex});
 const std::string ParticleFragment = Join({glsl::Version, glsl::Fog, glsl::ParticleFragment});
 const std::string QuadVertex = Join({glsl::Version, glsl::QuadVertex});
 const std::string QuadFragment = Join({glsl::Version, glsl::Fog, glsl::QuadFragment});
+
+std::string SkyShadowVertex(std::string_view impostor) {
+  return Join({glsl::Version, glsl::Fog, glsl::Corner, glsl::SkyVertex,
+               impostor.empty() ? glsl::NoImpostorVertex : impostor, glsl::ShadowVertex});
+}
+
+std::string SkyShadowFragment(std::string_view impostor) {
+  return Join({glsl::Version, glsl::Fog, glsl::Light, glsl::SkyFragment,
+               impostor.empty() ? glsl::NoImpostorFragment : impostor, glsl::ShadowFragment});
+}
 
 std::string MeshVertex(std::string_view deform) {
   return Join({glsl::Version, glsl::MeshVertex, deform.empty() ? glsl::StillVertices : deform});

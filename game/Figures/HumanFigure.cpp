@@ -28,6 +28,16 @@ constexpr int CheerType = engine::anim::Animator::StringToHash("CheerType");
 // Proportions for a figure one unit tall, scaled to its height.
 constexpr float HipY = 0.44f, ShoulderY = 0.72f, NeckY = 0.76f;
 constexpr float LegX = 0.085f, ArmX = 0.205f;
+constexpr float HeadY = 0.87f, HeadRadius = 0.13f;
+// A limb or the torso: a tapered prism from its bottom to its top (heights).
+struct Taper {
+  float bottom, top, bottomRadius, topRadius;
+};
+constexpr Taper Leg{0, HipY + 0.02f, 0.06f, 0.07f};
+constexpr Taper Torso{HipY - 0.03f, NeckY, 0.13f, 0.16f};
+constexpr Taper Arm{HipY, ShoulderY + 0.03f, 0.045f, 0.055f};
+// Sides around the limbs and the torso, segments and rings of the head.
+constexpr int LimbSides = 6, TorsoSides = 8, HeadSegments = 8, HeadRings = 5;
 
 // The names of the parts and poses as the vertex shader knows them; a pose is chosen by the
 // animator state of its name.
@@ -58,70 +68,72 @@ std::string GlslConstants(const std::array<std::pair<const char*, E>, N>& names)
   return text;
 }
 
-// How finely the parts are made: sides around the limbs and the torso, segments and rings of the
-// head. The limbs' end caps are left out of the coarse figure: from a distance the hips and
-// shoulders hide them.
-struct Detail {
-  int limbSides, torsoSides, headSegments, headRings;
-  bool limbCaps;
-};
-constexpr Detail Full{6, 8, 8, 5, true};
-constexpr Detail Coarse{3, 4, 4, 3, false};
-
-// How much wider a prism of `sides` sides is made to look, seen from any side, as wide as one of
-// `fullSides` sides of the same radius (a prism's mean width grows with n sin(pi / n)): a
-// coarse figure of thinner limbs would seem to shrink as it goes by.
-float Widen(int fullSides, int sides) {
-  constexpr float Pi = 3.14159265358979f;
-  auto width = [](int n) { return static_cast<float>(n) * std::sin(Pi / static_cast<float>(n)); };
-  return width(fullSides) / width(sides);
+std::string GlslFloat(const char* name, float value) {
+  return "const float " + std::string(name) + " = " + std::to_string(value) + ";\n";
 }
 
-// A limb or the torso: a tapered prism from `bottom` to `top` (heights), closed at the ends asked
-// for, as wide as the full figure's.
-void Segment(MeshBuilder& b, vec3 base, float bottom, float top, float bottomRadius, float topRadius, int sides,
-             int fullSides, bool bottomCap, bool topCap) {
-  const float widen = Widen(fullSides, sides);
-  bottomRadius *= widen;
-  topRadius *= widen;
-  std::vector<vec2> profile;
-  if (bottomCap) profile.push_back({0, bottom});
-  profile.insert(profile.end(), {{bottomRadius, bottom}, {topRadius, top}});
-  if (topCap) profile.push_back({0, top});
+// A prism of `sides` sides looks, seen from anywhere around it, this much narrower than the
+// cylinder of its radius (a convex outline's mean width is its perimeter over pi).
+float MeanWidth(int sides) {
+  constexpr float Pi = 3.14159265358979f;
+  const auto n = static_cast<float>(sides);
+  return n * std::sin(Pi / n) / Pi;
+}
+
+std::string GlslTaper(const char* name, const Taper& taper, int sides) {
+  const float w = MeanWidth(sides);
+  return "const vec4 " + std::string(name) + " = vec4(" + std::to_string(taper.bottom) + ", " +
+         std::to_string(taper.top) + ", " + std::to_string(taper.bottomRadius * w) + ", " +
+         std::to_string(taper.topRadius * w) + ");\n";
+}
+
+// What the figure's shaders share with this file: the parts' and poses' numbers and the
+// proportions, the parts' radii as wide as their prisms look.
+std::string ShaderConstants() {
+  return GlslConstants(PartNames) + GlslConstants(PoseNames) + GlslFloat("HipHeight", HipY) +
+         GlslFloat("ShoulderHeight", ShoulderY) + GlslFloat("NeckHeight", NeckY) + GlslFloat("LegSide", LegX) +
+         GlslFloat("ArmSide", ArmX) + GlslFloat("HeadHeight", HeadY) +
+         GlslFloat("HeadRadius", HeadRadius * MeanWidth(HeadSegments)) + GlslTaper("LegShape", Leg, LimbSides) +
+         GlslTaper("TorsoShape", Torso, TorsoSides) + GlslTaper("ArmShape", Arm, LimbSides);
+}
+
+// A limb or the torso, closed at both ends.
+void Segment(MeshBuilder& b, vec3 base, const Taper& taper, int sides) {
+  const std::array<vec2, 4> profile{
+      {{0, taper.bottom}, {taper.bottomRadius, taper.bottom}, {taper.topRadius, taper.top}, {0, taper.top}}};
   b.Lathe(base, profile, sides);
 }
 
-// The head: a sphere of `rings` rings of `segments` flat steps, widened as the limbs are.
+// The head: a sphere of `rings` rings of `segments` flat steps.
 void Head(MeshBuilder& b, vec3 center, float radius, int segments, int rings) {
   constexpr float Pi = 3.14159265358979f;
-  const float widen = Widen(Full.headSegments, segments);
   std::vector<vec2> profile;
   for (int i = 0; i <= rings; ++i) {
     const float a = -0.5f * Pi + Pi * static_cast<float>(i) / static_cast<float>(rings);
     const bool pole = i == 0 || i == rings;
-    profile.push_back({pole ? 0 : radius * std::cos(a) * widen, radius * std::sin(a)});
+    profile.push_back({pole ? 0 : radius * std::cos(a), radius * std::sin(a)});
   }
   b.Lathe(center, profile, segments);
 }
 
 void SetPart(MeshBuilder& b, BodyPart part, vec3 joint) { b.SetGroup(static_cast<int>(part), joint); }
 
-MeshData Figure(float height, const Detail& detail) {
-  const int limb = detail.limbSides, fullLimb = Full.limbSides;
-  const bool caps = detail.limbCaps;
+}  // namespace
+
+MeshData BuildHumanFigure(float height) {
   MeshBuilder b;
   SetPart(b, BodyPart::LeftLeg, {-LegX, HipY, 0});
-  Segment(b, {-LegX, 0, 0}, 0, HipY + 0.02f, 0.06f, 0.07f, limb, fullLimb, caps, caps);
+  Segment(b, {-LegX, 0, 0}, Leg, LimbSides);
   SetPart(b, BodyPart::RightLeg, {LegX, HipY, 0});
-  Segment(b, {LegX, 0, 0}, 0, HipY + 0.02f, 0.06f, 0.07f, limb, fullLimb, caps, caps);
+  Segment(b, {LegX, 0, 0}, Leg, LimbSides);
   SetPart(b, BodyPart::Torso, {0, HipY, 0});
-  Segment(b, {0, 0, 0}, HipY - 0.03f, NeckY, 0.13f, 0.16f, detail.torsoSides, Full.torsoSides, caps, true);
+  Segment(b, {0, 0, 0}, Torso, TorsoSides);
   SetPart(b, BodyPart::LeftArm, {-ArmX, ShoulderY, 0});
-  Segment(b, {-ArmX, 0, 0}, HipY, ShoulderY + 0.03f, 0.045f, 0.055f, limb, fullLimb, caps, caps);
+  Segment(b, {-ArmX, 0, 0}, Arm, LimbSides);
   SetPart(b, BodyPart::RightArm, {ArmX, ShoulderY, 0});
-  Segment(b, {ArmX, 0, 0}, HipY, ShoulderY + 0.03f, 0.045f, 0.055f, limb, fullLimb, caps, caps);
+  Segment(b, {ArmX, 0, 0}, Arm, LimbSides);
   SetPart(b, BodyPart::Head, {0, NeckY, 0});
-  Head(b, {0, 0.87f, 0}, 0.13f, detail.headSegments, detail.headRings);
+  Head(b, {0, HeadY, 0}, HeadRadius, HeadSegments, HeadRings);
   MeshData mesh = b.Finish();
 
   const float s = height > 0 ? height : 0;
@@ -138,18 +150,8 @@ MeshData Figure(float height, const Detail& detail) {
   return mesh;
 }
 
-}  // namespace
-
-MeshData BuildHumanFigure(float height) { return Figure(height, Full); }
-
-MeshData BuildCoarseHumanFigure(float height) { return Figure(height, Coarse); }
-
 MeshData BuildHumanShape(const engine::visual::MeshDescription& description) {
   return BuildHumanFigure(description.height);
-}
-
-MeshData BuildCoarseHumanShape(const engine::visual::MeshDescription& description) {
-  return BuildCoarseHumanFigure(description.height);
 }
 
 HumanPose PoseForState(int stateId) {
@@ -159,10 +161,16 @@ HumanPose PoseForState(int stateId) {
 }
 
 std::string_view HumanFigureShader() {
-  static const std::string text = GlslConstants(PartNames) + GlslConstants(PoseNames) +
-                                  "const float HipHeight = " + std::to_string(HipY) + ";\n" +
-                                  std::string(glsl::HumanFigure);
+  static const std::string text = ShaderConstants() + std::string(glsl::HumanPose) + std::string(glsl::HumanFigure);
   return text;
+}
+
+const engine::visual::MeshShapes::Impostor& HumanImpostor() {
+  static const std::string vertex =
+      ShaderConstants() + std::string(glsl::HumanPose) + std::string(glsl::HumanImpostorVertex);
+  static const std::string fragment = ShaderConstants() + std::string(glsl::HumanImpostorFragment);
+  static const engine::visual::MeshShapes::Impostor impostor{vertex, fragment, HumanFigureParameters};
+  return impostor;
 }
 
 vec4 HumanFigureParameters(const engine::visual::MeshRenderer& renderer) {

@@ -4,6 +4,7 @@
 #include "engine/math/Math.h"
 #include "engine/visual/MeshData.h"
 #include "engine/visual/MeshDescription.h"
+#include "engine/visual/MeshShapes.h"
 
 namespace engine::visual {
 class MeshRenderer;
@@ -20,14 +21,11 @@ enum class BodyPart : int { None = 0, Torso, Head, LeftArm, RightArm, LeftLeg, R
 // distance from the soles to the top of the head; the figure stands on the origin facing +z. Its
 // bounds allow for raised arms, and its shadow is a little narrower than the figure is tall.
 engine::visual::MeshData BuildHumanFigure(float height);
-// The same figure with a quarter of the vertices, for far away: where the crowd is a few pixels a
-// head, posing its vertices is most of a frame.
-engine::visual::MeshData BuildCoarseHumanFigure(float height);
-// The "Human" shape: a figure `height` tall, and its coarse figure beyond this many radii of its
-// bounds from the camera (some 40 times its height away).
+// The "Human" shape: a figure `height` tall, drawn as its impostor beyond this many radii of its
+// bounds from the camera (some 40 times its height away, some 20 pixels tall on a phone's screen):
+// where the crowd is a few pixels a head, posing its vertices is most of a frame.
 engine::visual::MeshData BuildHumanShape(const engine::visual::MeshDescription& description);
-engine::visual::MeshData BuildCoarseHumanShape(const engine::visual::MeshDescription& description);
-inline constexpr float CoarseHumanBeyond = 60;
+inline constexpr float FarHumanBeyond = 60;
 
 // The poses of the figure's vertex shader, chosen by the name of the animator's current state;
 // any other state (or no animator) stands idle.
@@ -35,9 +33,12 @@ enum class HumanPose : int { Idle = 0, Run, Greet, Jump, Flip, Swim, Cheer };
 
 HumanPose PoseForState(int stateId);
 
-// The figure's vertex shader (HumanFigure.glsl) after the parts' and poses' numbers and the hips'
-// height, so that the shader and this file share them.
+// The figure's vertex shader (HumanPose.glsl and HumanFigure.glsl) after the parts' and poses'
+// numbers and the figure's proportions, so that the shader and this file share them.
 std::string_view HumanFigureShader();
+// The far figure: the same parts in the same pose, drawn on a quad facing the camera
+// (HumanImpostorVertex.glsl and HumanImpostorFragment.glsl), posed by HumanFigureParameters.
+const engine::visual::MeshShapes::Impostor& HumanImpostor();
 
 // What the figure's vertex shader gets for one renderer: the pose of the Animator on its object
 // or the nearest one above it, the time in that state, the animator's "CheerType" and the

@@ -2,11 +2,6 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-uniform vec3 uLightDirection;  // towards the light
-uniform vec3 uLightColor;      // times its intensity
-uniform float uAmbient;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
 uniform int uLit;
 uniform int uPattern;  // 0 none, 1 stripes, 2 checker
 uniform vec4 uPatternColor;
@@ -38,10 +33,7 @@ void main() {
   if (uLit != 0) {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, uLightDirection), 0.0);
-    vec3 sky = mix(uSkyHorizon, uSkyTop, n.y * 0.5 + 0.5);
-    vec3 ambient = uAmbient * mix(vec3(1.0), sky, 0.5);
-    color = base.rgb * (ambient + uLightColor * diffuse);
+    color = Lit(base.rgb, n);
   }
   oColor = vec4(mix(color, uFogColor, FogAmount(vWorld)), base.a);
 }

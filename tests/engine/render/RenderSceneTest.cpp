@@ -67,30 +67,53 @@ TEST_F(RenderSceneTest, AMaterialsOwnVertexShaderMovesItsVerticesByEachRenderers
   EXPECT_EQ(Draw().Differences(plain), 0) << "an unknown vertex shader is the plain one";
 }
 
-// A shape's coarse mesh takes the full one's place beyond its distance, measured in radii of the
-// full mesh's bounds: here a box that turns into a wide box.
-engine::visual::MeshData WideBox(const engine::visual::MeshDescription&) {
-  return engine::visual::BuildBox({.size = {3, 1, 1}});
-}
+// Beyond its distance, measured in radii of its bounds, an opaque renderer of a shape with a far
+// figure is drawn by the shape's impostor in the shadows' draw: here a box whose impostor is a
+// flat card as wide as its renderer's parameters say, hidden by what is opaque in front of it.
+// A see-through one keeps its mesh.
+engine::vec4 CardWidth(const engine::visual::MeshRenderer&) { return {3, 0, 0, 0}; }
 
-TEST_F(RenderSceneTest, BeyondItsDistanceAShapesCoarseMeshIsDrawnInItsPlace) {
-  engine::visual::MeshShapes::Add("TestFarWide", engine::visual::BuildBox, {WideBox, 10});
-  const std::vector<std::pair<float, std::string>> cases = {{-2, "Box"}, {20, "TestFarWide"}};
-  for (const auto& [z, shape] : cases) {
-    SCOPED_TRACE(z);
-    auto picture = [&](const std::string& mesh) {
-      scene = std::make_unique<engine::Scene>();
-      LoadText(R"({"objects": [)" + Camera({0, 0, -6}, 0) + R"(, {"name": "Box", "position": [0, 0, )" +
-               std::to_string(z) + R"(], "components": [)" + Renderer(mesh) + "]}]}");
-      return Draw();
-    };
-    const std::string box = R"({"shape": "Box"})", wideBox = R"({"shape": "Box", "size": [3, 1, 1]})";
-    const Picture lod = picture(R"({"shape": "TestFarWide"})");
-    const Picture expected = z < 0 ? picture(box) : picture(wideBox);
-    const Picture other = z < 0 ? picture(wideBox) : picture(box);
-    EXPECT_EQ(lod.Differences(expected), 0);
-    EXPECT_GT(lod.Differences(other), 0);
-  }
+TEST_F(RenderSceneTest, BeyondItsDistanceAShapesImpostorDrawsItAmongTheShadows) {
+  static const engine::visual::MeshShapes::Impostor flatCard{
+      "vec4 ImpostorBox(vec3 across, vec3 upward, vec4 p) { return vec4(-0.5 * p.x, -0.5, 0.5 * p.x, 0.5); }",
+      "bool ImpostorSurface(vec2 p, out vec3 n) { n = vec3(0.0, 0.0, 1.0); return true; }", CardWidth};
+  engine::visual::MeshShapes::Add("TestFarCard", engine::visual::BuildBox, {&flatCard, 10});
+  auto picture = [&](const std::string& objects) {
+    scene = std::make_unique<engine::Scene>();
+    LoadText(R"({"objects": [)" + Camera({0, 0, -6}, 0) + objects + "]}");
+    return Draw();
+  };
+  // An object at `z` with the renderer of a mesh description.
+  auto at = [](const char* name, float z, const std::string& mesh) {
+    return R"(, {"name": ")" + std::string(name) + R"(", "position": [0, 0, )" + std::to_string(z) +
+           R"(], "components": [)" + Renderer(mesh) + "]}";
+  };
+  const std::string card = R"({"shape": "TestFarCard"})", box = R"({"shape": "Box"})",
+                    wide = R"({"shape": "Box", "size": [3, 1, 1]})";
+  const Picture sky = picture("");
+  const int skyCalls = renderer->LastFrame().drawCalls;
+  auto covered = [&](const Picture& p) { return p.Differences(sky); };
+
+  EXPECT_EQ(picture(at("Near", -2, card)).Differences(picture(at("Near", -2, box))), 0) << "near: its mesh";
+
+  const int far = covered(picture(at("Far", 20, card)));
+  EXPECT_EQ(renderer->LastFrame().drawCalls, skyCalls) << "no draw of its own";
+  EXPECT_NEAR(far, covered(picture(at("Far", 20, wide))), covered(picture(at("Far", 20, wide))) / 8)
+      << "as wide as the card";
+
+  const Picture faded = picture(R"(, {"name": "Faded", "position": [0, 0, 20], "components": [{"type": "MeshRenderer",
+      "mesh": {"shape": "TestFarCard"}, "color": [1, 1, 1, 0.5]}]})");
+  EXPECT_LT(covered(faded), far / 2) << "a see-through one keeps its box";
+
+  // One impostor's figures a frame: a far renderer of another shape with its own keeps its mesh.
+  static const engine::visual::MeshShapes::Impostor otherCard{flatCard.vertex, flatCard.fragment, CardWidth};
+  engine::visual::MeshShapes::Add("TestOtherFarCard", engine::visual::BuildBox, {&otherCard, 10});
+  picture(at("Far", 20, card) + at("Other", 20, R"({"shape": "TestOtherFarCard"})"));
+  EXPECT_EQ(renderer->LastFrame().drawCalls, skyCalls + 1);
+
+  const std::string wall = R"({"shape": "Box", "size": [8, 6, 1]})";
+  EXPECT_EQ(picture(at("Far", 20, card) + at("Wall", 10, wall)).Differences(picture(at("Wall", 10, wall))), 0)
+      << "hidden behind the wall";
 }
 
 TEST_F(RenderSceneTest, OwnColoursShareTheirMaterialsDrawAndAFadedRendererShowsNothing) {

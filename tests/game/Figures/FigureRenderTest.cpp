@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "Figures/HumanFigure.h"
 #include "RegisterTypes.h"
 #include "engine/anim/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/data/SceneFile.h"
 #include "engine/visual/Material.h"
 #include "engine/visual/MeshRenderer.h"
@@ -66,6 +70,71 @@ TEST_F(FigureRenderTest, DrawCallsDoNotGrowWithTheCrowd) {
   Draw();
   EXPECT_EQ(renderer->LastFrame().drawCalls, oneHuman);
   EXPECT_EQ(renderer->LastFrame().largestBatch, 500);
+  // Farther off, where each is drawn as its impostor among the shadows.
+  for (int i = 500; i < 1000; ++i) addHuman(i + 450);
+  Frames(1);
+  Draw();
+  EXPECT_EQ(renderer->LastFrame().drawCalls, oneHuman);
+  EXPECT_GT(renderer->LastFrame().largestBatch, 1200) << "the shadows' draw holds the far figures";
+}
+
+// Where a human goes from its figure to its impostor, in any pose, it keeps its place, its size,
+// its outline and its shade: seen through a narrow lens at the distance of the switch, the two
+// pictures agree to a few pixels of a figure some 200 pixels tall.
+TEST_F(FigureRenderTest, AFarHumansImpostorLooksLikeItsFigureInEveryPose) {
+  LoadText(R"({"objects": [{"name": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 2.6,
+                "nearClip": 1, "farClip": 500}]}]})");
+  auto* controller = engine::data::Assets::Load<engine::anim::AnimatorController>("demo/Run.json");
+  ASSERT_NE(controller, nullptr);
+  constexpr float Height = 1;
+  auto& human = scene->CreateObject("Human");
+  auto& animator = human.AddComponent<engine::anim::Animator>();
+  animator.SetController(controller);
+  auto& body = scene->CreateObject("Body");
+  body.GetTransform().SetParent(&human.GetTransform());
+  auto& r = body.AddComponent<engine::visual::MeshRenderer>();
+  r.SetMesh({.shape = "Human", .height = Height});
+  r.SetMaterial(engine::data::Assets::Load<engine::visual::Material>("materials/HumanCrowd.json"));
+  r.SetColor({0.9f, 0.15f, 0.1f, 1});
+  const engine::visual::MeshData mesh = Figures::BuildHumanFigure(Height);
+  const float switchAt = Figures::FarHumanBeyond * mesh.boundsRadius;
+  auto& camera = scene->Find("MainCamera")->GetTransform();
+
+  struct Outline {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1, pixels = 0;
+    engine::vec3 shade{0};
+  };
+  auto outline = [&](float distance, float pitch) {
+    const float a = pitch * 3.14159265f / 180;
+    camera.SetPosition(mesh.boundsCenter + distance * engine::vec3(0, std::sin(a), -std::cos(a)));
+    camera.SetEulerAngles({pitch, 0, 0});
+    const Picture p = Draw();
+    Outline o;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        const engine::Color c = p.At(x, y);
+        if (c.r < c.g + 0.2f || c.r < c.b + 0.2f) continue;
+        o = {std::min(o.left, x), std::min(o.top, y), std::max(o.right, x), std::max(o.bottom, y), o.pixels + 1,
+             o.shade + engine::vec3(c.r, c.g, c.b)};
+      }
+    o.shade /= static_cast<float>(std::max(o.pixels, 1));
+    return o;
+  };
+  const std::pair<const char*, float> poses[] = {{"Run", 0.1f}, {"Run", 0.3f}, {"Greet", 0.2f}, {"Cheer", 0.4f}};
+  for (const auto& [state, time] : poses)
+    for (float pitch : {8.0f, 35.0f}) {
+      SCOPED_TRACE(std::string(state) + " " + std::to_string(time) + " " + std::to_string(pitch));
+      animator.Play(engine::anim::Animator::StringToHash(state));
+      Frames(static_cast<int>(time * 60));
+      const Outline mesh = outline(switchAt * 0.998f, pitch), far = outline(switchAt * 1.002f, pitch);
+      ASSERT_GT(mesh.pixels, 2000);
+      EXPECT_NEAR(far.left, mesh.left, 3);
+      EXPECT_NEAR(far.right, mesh.right, 3);
+      EXPECT_NEAR(far.top, mesh.top, 3);
+      EXPECT_NEAR(far.bottom, mesh.bottom, 3);
+      EXPECT_NEAR(far.pixels, mesh.pixels, mesh.pixels / 10);
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(far.shade[c], mesh.shade[c], 0.08f) << c;
+    }
 }
 
 }  // namespace

@@ -126,32 +126,6 @@ TEST(FiguresTest, ATubeWithoutFramesOrRadiusIsEmpty) {
 }
 
 
-// Far away the coarse figure is drawn in the full one's place: it has to stand as tall on the
-// same feet with the same parts on the same joints, for a fraction of the vertices.
-TEST(FiguresTest, TheCoarseFigureHasTheSamePartsOnTheSameJointsAndAQuarterOfTheVertices) {
-  const MeshData full = BuildHumanFigure(1.8f), coarse = BuildCoarseHumanFigure(1.8f);
-  EXPECT_LE(coarse.vertices.size() * 4, full.vertices.size());
-  auto extent = [](const MeshData& m, BodyPart part) {
-    float lo = 1e9f, hi = -1e9f;
-    vec3 pivot(0);
-    for (const auto& v : m.vertices)
-      if (static_cast<BodyPart>(static_cast<int>(v.group)) == part) {
-        lo = std::min(lo, v.position.y);
-        hi = std::max(hi, v.position.y);
-        pivot = v.pivot;
-      }
-    return std::array<float, 5>{lo, hi, pivot.x, pivot.y, pivot.z};
-  };
-  for (BodyPart part : {BodyPart::Torso, BodyPart::Head, BodyPart::LeftArm, BodyPart::RightArm, BodyPart::LeftLeg,
-                        BodyPart::RightLeg}) {
-    SCOPED_TRACE(static_cast<int>(part));
-    const auto a = extent(full, part), b = extent(coarse, part);
-    for (size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(a[k], b[k], 1e-4f) << k;
-  }
-  EXPECT_EQ(coarse.shadowRadius, full.shadowRadius);
-  EXPECT_EQ(coarse.underside, full.underside);
-}
-
 // The figure's vertex shader reads its pose, the time in it, the cheer and the height from the
 // renderer's nearest animator when the renderer is drawn.
 TEST(FiguresTest, TheFiguresParametersComeFromTheNearestEnabledAnimator) {
