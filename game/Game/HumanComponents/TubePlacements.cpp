@@ -120,11 +120,12 @@ void TubePlacements::Place() {
 }
 
 void TubePlacements::AdvanceAnimators() {
-  // Every running human is in the same state with no trigger set: only its time runs on.
+  // Every running human is in the same state with no trigger set: only its time runs on. An
+  // animator that is not Ready lets the frame pass by itself.
   const float dt = engine::Time::DeltaTime();
   const engine::Ref<engine::anim::Animator>* const animators = animators_.data();
   auto advance = [&](size_t i) {
-    if (engine::anim::Animator* animator = animators[i].Get(); animator && animator->Ready()) animator->Advance(dt);
+    if (engine::anim::Animator* animator = animators[i].Get()) animator->Advance(dt);
   };
   // Each animator and its life block lie somewhere else on the heap, a wait for memory each in
   // a big crowd: the cache is asked for the life blocks two strides ahead and for the animators
