@@ -27,9 +27,13 @@ void Animator::Play(int stateId) {
 
 void Animator::SetTrigger(int id) {
   if (!IsTriggerSet(id)) triggers_.push_back(id);
+  Rearm();
 }
 
-void Animator::ResetTrigger(int id) { std::erase(triggers_, id); }
+void Animator::ResetTrigger(int id) {
+  std::erase(triggers_, id);
+  Rearm();
+}
 
 bool Animator::IsTriggerSet(int id) const { return std::find(triggers_.begin(), triggers_.end(), id) != triggers_.end(); }
 
@@ -61,6 +65,12 @@ void Animator::Update() {
   Advance(Time::DeltaTime());
 }
 
+void Animator::Reach(float time) {
+  if (!Running() || state_ < 0) return;
+  time_ = time;
+  TakeTransition();
+}
+
 void Animator::TakeTransition() {
   const AnimatorController::Link* link = _controller->NextTransition(state_, time_, triggers_);
   if (!link) return;
@@ -78,6 +88,12 @@ void Animator::Enter(int state, float time) {
   time_ = time;
   const AnimatorState* entered = State();
   endsAt_ = !entered || entered->loop ? std::numeric_limits<float>::infinity() : entered->duration;
+  Rearm();
+}
+
+void Animator::Rearm() {
+  // The scene calls Start, OnEnable and OnDisable whenever Running changes.
+  runsUntil_ = Running() && state_ >= 0 && triggers_.empty() ? endsAt_ : -std::numeric_limits<float>::infinity();
 }
 
 std::string Animator::Where() const { return "Animator on \"" + GetTransform().Path() + "\""; }

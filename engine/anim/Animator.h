@@ -60,28 +60,41 @@ class Animator : public Component {
   void SetAdvancedByCrowd(bool advanced) { SetDrivenElsewhere(advanced); }
   // Whether it takes part in this frame: live and past its Start.
   bool Ready() const { return Running(); }
-  // One frame of dt seconds of game time: the state's time runs on, then at most one transition.
-  // A running crowd's frame has no trigger and no end in sight, so that case stays inline.
+  // One frame of dt seconds of game time when it is Ready: the state's time runs on, then at
+  // most one transition; otherwise nothing. A running crowd's frame has no trigger and no end in
+  // sight: that case reads and writes three neighbouring floats of the animator alone, so a crowd
+  // need not ask Ready first, and it stays inline.
   void Advance(float dt) {
-    if (state_ < 0) return;
-    time_ += dt * _speed;
-    if (triggers_.empty() && time_ < endsAt_) return;
-    TakeTransition();
+    const float time = time_ + dt * _speed;
+    if (time < runsUntil_) {
+      time_ = time;
+      return;
+    }
+    Reach(time);
   }
 
+  void Start() override { Rearm(); }
+  void OnEnable() override { Rearm(); }
   void Update() override;
+  void OnDisable() override { Rearm(); }
 
  private:
+  void Reach(float time);
   void TakeTransition();
   void Enter(int state, float time);
+  void Rearm();
   std::string Where() const;
 
-  const AnimatorController* _controller = nullptr;
-  float _speed = 1;
-  int state_ = -1;
+  // First what a frame of a running crowd reads.
   float time_ = 0;
+  float _speed = 1;
+  // Until then a frame only runs the clock: endsAt_; minus infinity while it is not Ready, a
+  // trigger waits or there is no state.
+  float runsUntil_ = -std::numeric_limits<float>::infinity();
+  int state_ = -1;
   // The current state's duration when it ends by itself, else infinity: no exit before it.
   float endsAt_ = 0;
+  const AnimatorController* _controller = nullptr;
   std::vector<int> triggers_;
   std::vector<float> floats_;  // in the controller's parameter order
 };

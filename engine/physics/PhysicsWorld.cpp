@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Guard.h"
@@ -108,8 +109,14 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Integrate(float dt) {
   if (dt <= 0) return;
-  for (size_t i = 0; i < bodies_.size(); ++i) {
-    if (!moving_[i]) continue;
+  // A crowd's bodies are all kinematic: the moving ones are found by a byte search, in their
+  // order, rather than by a test of every body.
+  const unsigned char* moving = moving_.data();
+  const size_t n = moving_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const void* next = std::memchr(moving + i, 1, n - i);
+    if (!next) break;
+    i = static_cast<size_t>(static_cast<const unsigned char*>(next) - moving);
     Rigidbody* b = bodies_[i];
     Transform& t = b->GetTransform();
     // Exact for a constant acceleration, so a fall matches ½gt² at any frame rate.
@@ -123,6 +130,8 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 namespace {
+constexpr size_t PrefetchAhead = 4;
+
 size_t Slot(const GameObject* object, size_t mask) {
   return static_cast<size_t>((reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
 }
@@ -148,19 +157,33 @@ void PhysicsWorld::GatherProxies() {
   IndexBodies();
   proxies_.clear();
   for (auto& batch : batches_) batch.spheres.clear();
-  for (Collider* c : colliders_) {
+  const size_t n = colliders_.size();
+  for (size_t i = 0; i < n; ++i) {
+    // A big crowd's volumes and transforms lie far apart in memory, where the processor cannot
+    // guess them: the volume a few ahead, and the transform of one nearer, are asked for early.
+    const Collider* ahead = colliders_[std::min(i + 2 * PrefetchAhead, n - 1)];
+    __builtin_prefetch(&ahead->_layer);
+    __builtin_prefetch(&ahead->sphere_);
+    __builtin_prefetch(&colliders_[std::min(i + PrefetchAhead, n - 1)]->GetTransform());
+    Collider* c = colliders_[i];
     const int layer = c->_layer;
     if (!c->sphere_ || layer < 0 || layer >= LayerMatrix::Count || !crowdLayer_[static_cast<size_t>(layer)]) {
       AddProxy(*c, c->WorldShape());
       continue;
     }
     const SphereShape sphere = c->sphere_->WorldSphere();
-    SphereBatch& batch = batches_[static_cast<size_t>(layer)];
-    const vec3 low = sphere.center - vec3(sphere.radius), high = sphere.center + vec3(sphere.radius);
-    if (batch.spheres.empty()) batch.bounds = {low, high};
-    batch.bounds.min = glm::min(batch.bounds.min, low);
-    batch.bounds.max = glm::max(batch.bounds.max, high);
-    batch.spheres.push_back({sphere.center, sphere.radius, c, -1});
+    batches_[static_cast<size_t>(layer)].spheres.push_back({sphere.center, sphere.radius, c, -1});
+  }
+  // The bounds in a pass of their own over each batch's array, where they stay in registers.
+  for (SphereBatch& batch : batches_) {
+    if (batch.spheres.empty()) continue;
+    const BatchSphere& first = batch.spheres.front();
+    Aabb bounds{first.center - vec3(first.radius), first.center + vec3(first.radius)};
+    for (const BatchSphere& s : batch.spheres) {
+      bounds.min = glm::min(bounds.min, s.center - vec3(s.radius));
+      bounds.max = glm::max(bounds.max, s.center + vec3(s.radius));
+    }
+    batch.bounds = bounds;
   }
 }
 

@@ -91,6 +91,7 @@ SampledTrack::SampledTrack(std::span<const vec3> points, std::span<const float> 
   const size_t steps = static_cast<size_t>(wanted >= 1 ? std::min(wanted, most) : 1.0);  // NaN: 1
   stepsPerUnit_ = static_cast<double>(steps) / length;
   steps_ = steps;
+  stepsAsDouble_ = static_cast<double>(steps);
   even_.reserve(steps + 1);
   size_t frame = 0;
   for (size_t k = 0; k <= steps; ++k) {
@@ -143,10 +144,17 @@ TrackSample SampledTrack::Evaluate(double distance) const {
   return s;
 }
 
-std::vector<quat> SampledTrack::UprightLooks(quat rotation) const {
-  std::vector<quat> looks;
-  looks.reserve(even_.size());
-  for (const EvenFrame& e : even_) looks.push_back(math::LookRotation(rotation * e.forward, math::Up));
+std::vector<SampledTrack::LookSpan> SampledTrack::UprightLooks(quat rotation) const {
+  auto lookAt = [&](const EvenFrame& e) { return math::LookRotation(rotation * e.forward, math::Up); };
+  std::vector<LookSpan> looks;
+  looks.reserve(std::max<size_t>(steps_, 1));
+  quat from = lookAt(even_.front());
+  if (steps_ == 0) looks.push_back({from, from});
+  for (size_t k = 1; k <= steps_; ++k) {
+    const quat next = lookAt(even_[k]);
+    looks.push_back({from, glm::dot(from, next) < 0 ? -next : next});
+    from = next;
+  }
   return looks;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/track/CatmullRom.h"
 #include "engine/track/PolylineTree.h"
+#include "engine/track/QuatLanes.h"
 #include "engine/track/TrackSample.h"
 
 namespace engine::track {
@@ -44,28 +45,37 @@ class SampledTrack {
     const Step step = StepOf(distance);
     return ForwardBetween(even_[step.index], even_[step.index + 1], step.u);
   }
-  // The rotation facing along the track with the world's up at every step of the even table,
-  // the forward turned by `rotation` first: what UprightLookAt blends.
-  std::vector<quat> UprightLooks(quat rotation) const;
+  // Two neighbouring rotations of the even table facing along the track with the world's up,
+  // the second taken on the same side as the first, the shorter way round: what the blend
+  // between them reads, its choice of side made once rather than at every lookup.
+  struct LookSpan {
+    quat from, to;
+  };
+  // The spans from each step of the even table to the next (a single one, from and to the same
+  // look, on a track of one frame), the forwards turned by `rotation` first: what
+  // UprightLookAt blends.
+  std::vector<LookSpan> UprightLooks(quat rotation) const;
   // The rotation facing along the track at a distance with the world's up, blended from the
   // table UprightLooks made: off the look at the blended forward by the square of the small turn
   // between two steps.
-  quat UprightLookAt(const std::vector<quat>& looks, double distance) const {
+  quat UprightLookAt(const std::vector<LookSpan>& looks, double distance) const {
     return glm::normalize(UprightLookAtStep(looks, distance * stepsPerUnit_));
   }
   // The same blend at a place counted in steps of the table from its start, clamped to the
   // table, and left unnormalised: its length is one less the square of the small turn between
   // two steps, for a caller that normalises what it makes of it anyway.
-  quat UprightLookAtStep(const std::vector<quat>& looks, double at) const {
-    if (looks.size() == 1) return looks.front();
+  quat UprightLookAtStep(const std::vector<LookSpan>& looks, double at) const {
+    return QuatOf(UprightLookLanesAtStep(looks, at));
+  }
+  // The same in lanes, for a caller that goes on working in them.
+  QuatLanes UprightLookLanesAtStep(const std::vector<LookSpan>& looks, double at) const {
+    if (steps_ == 0) return LanesOf(looks.front().from);
     const Step step = StepAt(at);
-    const quat a = looks[step.index];
-    quat b = looks[step.index + 1];
-    if (glm::dot(a, b) < 0) b = -b;
-    return a * (1 - step.u) + b * step.u;
+    const LookSpan& span = looks[step.index];
+    return LanesOf(span.from) * Splat(1 - step.u) + LanesOf(span.to) * Splat(step.u);
   }
   // Steps of the even table, from the start to the end.
-  double Steps() const { return static_cast<double>(steps_); }
+  double Steps() const { return stepsAsDouble_; }
   // Distance along the arc of the point of the track nearest to `point`: what BruteForceProject
   // returns, found through a tree of bounding boxes.
   double Project(vec3 point) const;
@@ -95,11 +105,12 @@ class SampledTrack {
   TrackSample CurveAt(size_t frame, double distance) const;
   Step StepOf(double distance) const { return StepAt(distance * stepsPerUnit_); }
   Step StepAt(double at) const {
-    const size_t steps = steps_;
     if (!(at > 0)) return {0, 0.0f};  // also NaN
-    if (!(at < static_cast<double>(steps))) return {steps - 1, 1.0f};
-    const size_t index = static_cast<size_t>(at);
-    return {index, static_cast<float>(at - static_cast<double>(index))};
+    if (!(at < stepsAsDouble_)) return {steps_ - 1, 1.0f};
+    // Below the step count, which a table in memory keeps far under 2^63, the signed
+    // conversions are the unsigned ones, in one instruction each.
+    const auto index = static_cast<long long>(at);
+    return {static_cast<size_t>(index), static_cast<float>(at - static_cast<double>(index))};
   }
   static vec3 ForwardBetween(const EvenFrame& a, const EvenFrame& b, float u) {
     return glm::normalize(glm::mix(a.forward, b.forward, u));
@@ -112,6 +123,7 @@ class SampledTrack {
   std::vector<EvenFrame> even_;             // from the start to the end, evenly spaced
   double stepsPerUnit_ = 0;
   size_t steps_ = 0;  // of the even table: its size less one
+  double stepsAsDouble_ = 0;
   PolylineTree tree_;                       // over the frames' positions
 };
 

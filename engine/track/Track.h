@@ -69,7 +69,7 @@ class Track : public Component {
   bool _closed = false;
   mutable std::optional<SampledTrack> sampled_;
   // The sampled track's upright looks, for the object's rotation they were made with.
-  mutable std::vector<quat> looks_;
+  mutable std::vector<SampledTrack::LookSpan> looks_;
   mutable quat looksRotation_{1, 0, 0, 0};
 };
 

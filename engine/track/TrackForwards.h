@@ -21,8 +21,13 @@ inline double TrackFraction(double fraction, bool closed) {
 // track object's rotation.
 class TrackForwards {
  public:
-  TrackForwards(const SampledTrack& sampled, const std::vector<quat>& looks, bool closed)
-      : sampled_(&sampled), looks_(&looks), length_(sampled.Length()), closed_(closed) {}
+  TrackForwards() = default;
+  TrackForwards(const SampledTrack& sampled, const std::vector<SampledTrack::LookSpan>& looks, bool closed)
+      : sampled_(&sampled),
+        looks_(&looks),
+        length_(sampled.Length()),
+        firstLap_(sampled.Steps() * (1 - 1e-9)),
+        closed_(closed) {}
 
   // The rotation facing along the forward at a fraction with the world's up.
   quat UprightLook(double fraction) const {
@@ -34,20 +39,23 @@ class TrackForwards {
   double StepsAt(double fraction) const { return fraction == fraction ? fraction * StepsPerFraction() : 0.0; }
   double StepsPerFraction() const { return length_ > 0 ? sampled_->Steps() : 0.0; }
   // The upright look at a place in steps, wrapped round a closed track and clamped to an open
-  // one, unnormalised (see SampledTrack::UprightLookAtStep).
-  quat UprightLookAtSteps(double at) const {
-    if (closed_) {
+  // one, unnormalised (see SampledTrack::UprightLookAtStep), in lanes.
+  QuatLanes UprightLookAtSteps(double at) const {
+    // Within the first lap the wrap leaves the place as it is, so only a place outside it pays
+    // for the division: below `firstLap_` the quotient stays under 1 however it rounds.
+    if (closed_ && !(at >= 0 && at < firstLap_)) {
       const double steps = sampled_->Steps();
       at -= std::floor(at / steps) * steps;
     }
-    return sampled_->UprightLookAtStep(*looks_, at);
+    return sampled_->UprightLookLanesAtStep(*looks_, at);
   }
 
  private:
-  const SampledTrack* sampled_;
-  const std::vector<quat>* looks_;
-  double length_;
-  bool closed_;
+  const SampledTrack* sampled_ = nullptr;
+  const std::vector<SampledTrack::LookSpan>* looks_ = nullptr;
+  double length_ = 0;
+  double firstLap_ = 0;
+  bool closed_ = false;
 };
 
 }  // namespace engine::track

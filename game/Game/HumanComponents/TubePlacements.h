@@ -33,17 +33,17 @@ class TubePlacements {
   TubePlacements& operator=(const TubePlacements&) = delete;
   ~TubePlacements() { Clear(); }
 
-  size_t Count() const { return views_.size(); }
-  // The transform placed at each slot; null once its human is destroyed.
-  const std::vector<engine::Transform*>& Transforms() const { return transforms_; }
+  size_t Count() const { return slots_.size(); }
+  // The transform placed at a slot; null once its human is destroyed.
+  engine::Transform* TransformAt(size_t slot) const { return slots_[slot].transform; }
   // The local position this frame's pass gave the slot's transform under `parent`, or null
   // when the pass did not place it there in this frame (the transform then tells).
   const engine::vec3* PlacedUnder(size_t slot, const engine::Transform& parent) const {
-    return placedUnder_[slot] == &parent ? &placed_[slot] : nullptr;
+    return slots_[slot].placedUnder == &parent ? &slots_[slot].placed : nullptr;
   }
   // The y of the slot's local scale, as the crowd last set it.
-  float ScaleY(size_t slot) const { return scales_[slot]; }
-  void SetScale(size_t slot, float y) { scales_[slot] = y; }
+  float ScaleY(size_t slot) const { return slots_[slot].scaleY; }
+  void SetScale(size_t slot, float y) { slots_[slot].scaleY = y; }
 
   // Lists a placement at the next slot, taking over its state and its animator's frames.
   void Add(HumanPlacingAlongTube& placement, engine::anim::Animator& animator);
@@ -60,12 +60,12 @@ class TubePlacements {
   friend class HumanPlacingAlongTube;
   void SetTarget(size_t slot, engine::vec3 target);
   void Stop(size_t slot) {
-    moving_[slot] = 0;
-    placedUnder_[slot] = nullptr;  // a human stopped may leave the crowd object at once
+    slots_[slot].moving = false;
+    slots_[slot].placedUnder = nullptr;  // a human stopped may leave the crowd object at once
   }
   void SetSideMotion(size_t slot, const engine::Ref<Player::PlayerFollowerSideMotion>& motion) { motions_[slot] = motion; }
   // Whether the placement would run its own Update: the component says so whenever it changes.
-  void SetReady(size_t slot, bool ready) { ready_[slot] = ready ? 1 : 0; }
+  void SetReady(size_t slot, bool ready) { slots_[slot].ready = ready; }
   // Its human is being destroyed: the slot stays, empty, until the crowd drops it.
   void Forget(size_t slot);
   // The state of the slots from `first` on goes back to their components.
@@ -73,23 +73,30 @@ class TubePlacements {
   // Unlists the slots from `first` up to `end` and closes the gap.
   void EraseSlots(size_t first, size_t end);
   void Renumber(size_t from);
+  // Each listed animator's time, after the humans are placed.
+  void AdvanceAnimators();
   template <class T>
   static void EraseRange(std::vector<T>& v, size_t first, size_t end) {
     v.erase(v.begin() + static_cast<std::ptrdiff_t>(first), v.begin() + static_cast<std::ptrdiff_t>(end));
   }
 
+  // What the pass reads and writes of one human, side by side: one stream through memory.
+  struct Slot {
+    engine::Transform* transform;
+    const engine::Transform* placedUnder;  // the parent the pass placed it under in this frame
+    TubeTuning tuning;
+    engine::vec3 target;
+    float speed;
+    engine::vec3 placed;
+    float scaleY;
+    bool ready;
+    bool moving;
+  };
+
+  std::vector<Slot> slots_;
   std::vector<HumanPlacingAlongTube*> views_;
-  std::vector<unsigned char> ready_;
   std::vector<engine::Ref<Player::PlayerFollowerSideMotion>> motions_;
-  std::vector<engine::Transform*> transforms_;
   std::vector<engine::Ref<engine::anim::Animator>> animators_;
-  std::vector<TubeTuning> tunings_;
-  std::vector<engine::vec3> targets_;
-  std::vector<float> speeds_;
-  std::vector<unsigned char> moving_;
-  std::vector<engine::vec3> placed_;
-  std::vector<const engine::Transform*> placedUnder_;
-  std::vector<float> scales_;
 };
 
 }  // namespace Game::HumanComponents

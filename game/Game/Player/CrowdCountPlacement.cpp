@@ -20,13 +20,16 @@ void CrowdCountPlacement::LateUpdate() {
   // What the crowd's pass has just placed is read from its arrays; a human it did not place in
   // the crowd's space this frame is read from its transform.
   const HumanComponents::TubePlacements& placements = _crowd->Placements();
-  for (size_t i = 0; i < placements.Count(); ++i) {
+  // Read once: the loop's calls could change them as far as the compiler knows, they do not.
+  const size_t count = placements.Count();
+  const float humanHeight = _humanHeight;
+  for (size_t i = 0; i < count; ++i) {
     engine::vec3 p;
     float height;
     if (const engine::vec3* placed = placements.PlacedUnder(i, crowd)) {
       p = *placed;
       height = crowdScale * placements.ScaleY(i);
-    } else if (const engine::Transform* t = placements.Transforms()[i]) {
+    } else if (const engine::Transform* t = placements.TransformAt(i)) {
       // A human in the crowd is placed in the crowd's own space: no world placement is needed.
       const bool inCrowd = t->Parent() == &crowd;
       p = inCrowd ? t->LocalPosition() : crowd.InverseTransformPoint(t->Position());
@@ -35,7 +38,7 @@ void CrowdCountPlacement::LateUpdate() {
       continue;
     }
     sum += p;
-    top = std::max(top, p.y + height * _humanHeight);
+    top = std::max(top, p.y + height * humanHeight);
     ++n;
   }
   if (n == 0) return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,8 +130,13 @@ TEST_F(AnimatorTest, ANonLoopingStateMovesOnAfterItsDuration) {
   animator->SetTrigger(id::Jump);
   Frames(1);
   EXPECT_EQ(animator->StateId(), id::Jump);
-  Frames(20);
+  Frames(10);
+  // A trigger that nothing takes from here, set and reset, leaves the jump's end where it was.
+  animator->SetTrigger(id::Swim);
+  Frames(10);
+  animator->ResetTrigger(id::Swim);
   EXPECT_EQ(animator->StateId(), id::Jump);
+  EXPECT_NEAR(animator->StateTime(), 20 * Step, 1e-4f);
   Frames(20);
   EXPECT_EQ(animator->StateId(), id::Run);
   // The time past the jump's end went on in the run, whichever frame made the switch.
@@ -145,6 +151,46 @@ TEST_F(AnimatorTest, AnyStateTransitionRestartsTheStateItLeadsTo) {
   Frames(1);
   EXPECT_EQ(animator->StateId(), id::Flip);
   EXPECT_NEAR(animator->StateTime(), 0, 1e-6f);
+}
+
+TEST_F(AnimatorTest, AdvancedByACrowdItRunsOnlyWhileReady) {
+  // A crowd advances it itself; while it is not Ready its clock stands and a waiting trigger
+  // stays untaken, whichever way it stopped.
+  GameObject& object = animator->GetGameObject();
+  animator->SetAdvancedByCrowd(true);
+  animator->Advance(0.25f);  // before its Start
+  EXPECT_FALSE(animator->Ready());
+  EXPECT_EQ(animator->StateTime(), 0);
+  Frames(1);
+  animator->Advance(0.25f);
+  EXPECT_FLOAT_EQ(animator->StateTime(), 0.25f);
+  struct Case {
+    const char* name;
+    std::function<void()> stop, resume;
+  };
+  const std::vector<Case> cases = {
+      {"disabled", [&] { animator->SetEnabled(false); }, [&] { animator->SetEnabled(true); }},
+      {"object inactive", [&] { object.SetActive(false); }, [&] { object.SetActive(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    animator->Play(id::Greet);
+    animator->Advance(0.25f);
+    EXPECT_FLOAT_EQ(animator->StateTime(), 0.25f);
+    c.stop();
+    animator->Advance(0.25f);
+    EXPECT_FALSE(animator->Ready());
+    EXPECT_FLOAT_EQ(animator->StateTime(), 0.25f);
+    animator->SetTrigger(id::Jump);
+    animator->Advance(0.25f);
+    EXPECT_EQ(animator->StateId(), id::Greet);
+    EXPECT_FLOAT_EQ(animator->StateTime(), 0.25f);
+    c.resume();
+    animator->ResetTrigger(id::Jump);
+    animator->Advance(0.25f);
+    EXPECT_TRUE(animator->Ready());
+    EXPECT_FLOAT_EQ(animator->StateTime(), 0.5f);
+  }
 }
 
 TEST_F(AnimatorTest, FloatParametersAreTheControllersOnly) {
@@ -170,6 +216,7 @@ TEST_F(AnimatorTest, WithoutAControllerNothingPlays) {
   animator->SetFloat(id::CheerType, 1);
   Frames(3);
   EXPECT_EQ(animator->State(), nullptr);
+  EXPECT_EQ(animator->StateTime(), 0);  // no state, no clock
   EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 

@@ -237,4 +237,23 @@ TEST_F(HumanTest, EveryAnimatorRunsOnceAFrameInTheCrowdAndOnItsOwnOnceOut) {
   EXPECT_NEAR(time(2), 33 * Step, 1e-5);
 }
 
+// A crowd longer than the stretch its pass reads ahead still runs every animator once a frame,
+// passing over one whose body has gone.
+TEST_F(HumanTest, EveryAnimatorOfABigCrowdRunsOnceAFramePastAGoneOne) {
+  engine::anim::AnimatorController controller;
+  controller.SetStates({{"Run", true, 0.8f}});
+  crowd().Apply(OperationType::Add, 40);
+  std::vector<engine::Ref<Human>> humans(crowd().Clones().begin(), crowd().Clones().end());
+  StartRun();
+  for (auto& human : humans) human->AnimationController().SetController(&controller);
+  engine::Ref<engine::anim::Animator> gone = &humans[20]->AnimationController();
+  scene->Destroy(gone->GetGameObject());
+  Frames(2);
+  ASSERT_FALSE(gone);
+  for (size_t i = 0; i < humans.size(); ++i) {
+    if (i == 20) continue;
+    EXPECT_NEAR(humans[i]->AnimationController().StateTime(), 2 * Step, 1e-6) << "human " << i;
+  }
+}
+
 }  // namespace
