@@ -59,15 +59,11 @@ class SampledTrack {
   // table UprightLooks made: off the look at the blended forward by the square of the small turn
   // between two steps.
   quat UprightLookAt(const std::vector<LookSpan>& looks, double distance) const {
-    return glm::normalize(UprightLookAtStep(looks, distance * stepsPerUnit_));
+    return glm::normalize(QuatOf(UprightLookLanesAtStep(looks, distance * stepsPerUnit_)));
   }
   // The same blend at a place counted in steps of the table from its start, clamped to the
-  // table, and left unnormalised: its length is one less the square of the small turn between
-  // two steps, for a caller that normalises what it makes of it anyway.
-  quat UprightLookAtStep(const std::vector<LookSpan>& looks, double at) const {
-    return QuatOf(UprightLookLanesAtStep(looks, at));
-  }
-  // The same in lanes, for a caller that goes on working in them.
+  // table, in lanes and left unnormalised: its length is one less the square of the small turn
+  // between two steps, for a caller that normalises what it makes of it anyway.
   QuatLanes UprightLookLanesAtStep(const std::vector<LookSpan>& looks, double at) const {
     if (steps_ == 0) return LanesOf(looks.front().from);
     const Step step = StepAt(at);

@@ -39,7 +39,7 @@ class TrackForwards {
   double StepsAt(double fraction) const { return fraction == fraction ? fraction * StepsPerFraction() : 0.0; }
   double StepsPerFraction() const { return length_ > 0 ? sampled_->Steps() : 0.0; }
   // The upright look at a place in steps, wrapped round a closed track and clamped to an open
-  // one, unnormalised (see SampledTrack::UprightLookAtStep), in lanes.
+  // one, unnormalised (see SampledTrack::UprightLookLanesAtStep), in lanes.
   QuatLanes UprightLookAtSteps(double at) const {
     // Within the first lap the wrap leaves the place as it is, so only a place outside it pays
     // for the division: below `firstLap_` the quotient stays under 1 however it rounds.
