@@ -78,6 +78,7 @@ class Page {
 
   static async open(context, url, viewport = Phone) {
     const page = new Page(await context.newPage());
+    page.viewport = viewport;
     await page.page.setViewport(viewport);
     // The time between the page's animation frames, which the game's frames are.
     await page.page.evaluateOnNewDocument(() => {
@@ -137,8 +138,10 @@ class Page {
           const i = (y * image.width + x) * 4;
           if (colour.every((c, k) => Math.abs(image.rgba[i + k] - c) < 12)) { ++n; sx += x; sy += y; }
         }
-      // A button is a sizeable patch: some hundreds of samples at this resolution.
-      return n > 500 ? {x: sx / n / Phone.deviceScaleFactor, y: sy / n / Phone.deviceScaleFactor} : null;
+      // A button is a sizeable patch: some hundreds of samples at three device pixels per point,
+      // a ninth of that at one.
+      const scale = this.viewport.deviceScaleFactor;
+      return n > 500 * (scale * scale) / 9 ? {x: sx / n / scale, y: sy / n / scale} : null;
     }, 20 * 60, 500);
     await this.tap(at.x, at.y);
   }
@@ -237,7 +240,11 @@ test('a tap starts, touch drags win the first level, the coins rise and a reload
 
 test('a crowd steered into the side loses, and the restart button plays the level again', async ({browser, url}) => {
   const context = await browser.createBrowserContext();
-  const page = await Page.open(context, url);
+  // The phone's screen at one device pixel per point: the software renderer then draws a ninth of
+  // the pixels, and a loaded machine still runs the game at a frame rate at which the side's
+  // obstacles meet the crowd (a frame of the longest step, a tenth of a second, can carry a
+  // human past one).
+  const page = await Page.open(context, url, {...Phone, deviceScaleFactor: 1});
   const middle = {x: Phone.width / 2, y: Phone.height * 0.65};
   await page.tap(middle.x, middle.y);
   // On a loaded machine the start screen can outlast the tap's frames: a drag sent before the
