@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
@@ -67,16 +68,16 @@ void Animator::Update() {
 
 void Animator::Reach(float time) {
   if (!Running() || state_ < 0) return;
-  time_ = time;
+  clock_->time = time;
   TakeTransition();
 }
 
 void Animator::TakeTransition() {
-  const AnimatorController::Link* link = _controller->NextTransition(state_, time_, triggers_);
+  const AnimatorController::Link* link = _controller->NextTransition(state_, clock_->time, triggers_);
   if (!link) return;
   if (link->exit) {
     // What ran past the end belongs to the next state, so the pose does not stall a frame.
-    Enter(link->to, time_ - State()->duration);
+    Enter(link->to, clock_->time - State()->duration);
   } else {
     ResetTrigger(link->trigger);
     Enter(link->to, 0);
@@ -85,7 +86,7 @@ void Animator::TakeTransition() {
 
 void Animator::Enter(int state, float time) {
   state_ = state;
-  time_ = time;
+  clock_->time = time;
   const AnimatorState* entered = State();
   endsAt_ = !entered || entered->loop ? std::numeric_limits<float>::infinity() : entered->duration;
   Rearm();
@@ -93,7 +94,7 @@ void Animator::Enter(int state, float time) {
 
 void Animator::Rearm() {
   // The scene calls Start, OnEnable and OnDisable whenever Running changes.
-  runsUntil_ = Running() && state_ >= 0 && triggers_.empty() ? endsAt_ : -std::numeric_limits<float>::infinity();
+  clock_->runsUntil = Running() && state_ >= 0 && triggers_.empty() ? endsAt_ : -std::numeric_limits<float>::infinity();
 }
 
 std::string Animator::Where() const { return "Animator on \"" + GetTransform().Path() + "\""; }

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimatorClock.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/BitCast.h"
 #include "engine/core/Component.h"
@@ -43,8 +43,8 @@ class Animator : public Component {
   // 0 for an id that names no float parameter of the controller.
   float GetFloat(int id) const;
   // Scales how fast state time runs; 1 is game time.
-  float Speed() const { return _speed; }
-  void SetSpeed(float speed) { _speed = speed; }
+  float Speed() const { return clock_->speed; }
+  void SetSpeed(float speed) { clock_->speed = speed; }
 
   // The current state; null without a controller or when it has no states.
   const AnimatorState* State() const;
@@ -53,24 +53,30 @@ class Animator : public Component {
   // Name of the current state; empty when there is none.
   const std::string& StateName() const;
   // Seconds of game time, times the speed, since the current state was entered.
-  float StateTime() const { return time_; }
+  float StateTime() const { return clock_->time; }
 
-  // Set while a crowd lists the animator's human: the crowd advances it in its own pass and the
-  // scene does not call its Update.
-  void SetAdvancedByCrowd(bool advanced) { SetDrivenElsewhere(advanced); }
+  // While a crowd lists the animator's human, the crowd keeps the animator's clock in an array
+  // of its own, runs the plain frames there and advances the animator only when its clock says
+  // so; the scene does not call its Update. Listing moves the clock to `clock`, unlisting moves
+  // it back; when the crowd's array moves, the crowd tells where the clock now is.
+  void ListInCrowd(AnimatorClock& clock) {
+    clock = *clock_;
+    clock_ = &clock;
+    SetDrivenElsewhere(true);
+  }
+  void ClockMoved(AnimatorClock& clock) { clock_ = &clock; }
+  void UnlistFromCrowd() {
+    own_ = *clock_;
+    clock_ = &own_;
+    SetDrivenElsewhere(false);
+  }
   // Whether it takes part in this frame: live and past its Start.
   bool Ready() const { return Running(); }
   // One frame of dt seconds of game time when it is Ready: the state's time runs on, then at
   // most one transition; otherwise nothing. A running crowd's frame has no trigger and no end in
-  // sight: that case reads and writes three neighbouring floats of the animator alone, so a crowd
-  // need not ask Ready first, and it stays inline.
+  // sight: that case is its clock's alone, so a crowd need not ask Ready first.
   void Advance(float dt) {
-    const float time = time_ + dt * _speed;
-    if (time < runsUntil_) {
-      time_ = time;
-      return;
-    }
-    Reach(time);
+    if (!clock_->Tick(dt)) Reach(clock_->After(dt));
   }
 
   void Start() override { Rearm(); }
@@ -85,12 +91,10 @@ class Animator : public Component {
   void Rearm();
   std::string Where() const;
 
-  // First what a frame of a running crowd reads.
-  float time_ = 0;
-  float _speed = 1;
-  // Until then a frame only runs the clock: endsAt_; minus infinity while it is not Ready, a
-  // trigger waits or there is no state.
-  float runsUntil_ = -std::numeric_limits<float>::infinity();
+  // Its own clock, or the crowd's slot for it while a crowd lists it. A clock runs until the
+  // current state's endsAt_.
+  AnimatorClock own_;
+  AnimatorClock* clock_ = &own_;
   int state_ = -1;
   // The current state's duration when it ends by itself, else infinity: no exit before it.
   float endsAt_ = 0;

@@ -19,7 +19,9 @@ void Animator::Reflect(data::TypeBuilder<Animator>& b) {
   b.Property<const AnimatorController*>(
        "controller", [](const Animator& a) { return a.Controller(); },
        [](Animator& a, const AnimatorController* c) { a.SetController(c); })
-      .Field("speed", &Animator::_speed, {.help = "How fast state time runs; 1 is game time."});
+      .Property<float>(
+          "speed", [](const Animator& a) { return a.Speed(); }, [](Animator& a, float speed) { a.SetSpeed(speed); },
+          {.help = "How fast state time runs; 1 is game time."});
 }
 
 void RegisterTypes(data::Registry& registry) {

@@ -8,22 +8,12 @@
 
 namespace Game::HumanComponents {
 
-namespace {
-
-// How many humans ahead a pass asks the cache for what it will read.
-constexpr size_t PrefetchStride = 8;
-
-// Asks the cache for every line of an object.
-template <class T>
-void PrefetchWhole(const T* object) {
-  const char* bytes = reinterpret_cast<const char*>(object);
-  for (size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(bytes + at);
-  __builtin_prefetch(bytes + sizeof(T) - 1);
-}
-
-}  // namespace
-
 void TubePlacements::Add(HumanPlacingAlongTube& placement, engine::anim::Animator& animator) {
+  const engine::anim::AnimatorClock* before = clocks_.data();
+  clocks_.emplace_back();
+  // A grown array holds the listed clocks somewhere else.
+  if (clocks_.data() != before) Renumber(0);
+  animator.ListInCrowd(clocks_.back());
   placement.listed_ = this;
   placement.slot_ = views_.size();
   views_.push_back(&placement);
@@ -41,7 +31,6 @@ void TubePlacements::Add(HumanPlacingAlongTube& placement, engine::anim::Animato
                     .moving = placement._isMoving});
   // The scene stops calling the placement's Update while the crowd places it.
   placement.SetDrivenElsewhere(true);
-  animator.SetAdvancedByCrowd(true);
 }
 
 void TubePlacements::Unlist(size_t first, size_t end) {
@@ -53,13 +42,15 @@ void TubePlacements::Unlist(size_t first, size_t end) {
       view->listed_ = nullptr;
       view->SetDrivenElsewhere(false);
     }
-    if (engine::anim::Animator* animator = animators_[i].Get()) animator->SetAdvancedByCrowd(false);
+    if (engine::anim::Animator* animator = animators_[i].Get()) animator->UnlistFromCrowd();
   }
 }
 
 void TubePlacements::Renumber(size_t from) {
-  for (size_t i = from; i < views_.size(); ++i)
+  for (size_t i = from; i < views_.size(); ++i) {
     if (views_[i]) views_[i]->slot_ = i;
+    if (engine::anim::Animator* animator = animators_[i].Get()) animator->ClockMoved(clocks_[i]);
+  }
 }
 
 void TubePlacements::EraseSlots(size_t first, size_t end) {
@@ -68,6 +59,7 @@ void TubePlacements::EraseSlots(size_t first, size_t end) {
   EraseRange(views_, first, end);
   EraseRange(motions_, first, end);
   EraseRange(animators_, first, end);
+  EraseRange(clocks_, first, end);
   Renumber(first);
 }
 
@@ -120,25 +112,15 @@ void TubePlacements::Place() {
 }
 
 void TubePlacements::AdvanceAnimators() {
-  // Every running human is in the same state with no trigger set: only its time runs on. An
-  // animator that is not Ready lets the frame pass by itself.
+  // Every running human is in the same state with no trigger set: only its clock runs on, in
+  // one pass over the clocks. An animator whose clock stops it, at the end of a state, with a
+  // trigger waiting or not Ready, takes the frame itself.
   const float dt = engine::Time::DeltaTime();
-  const engine::Ref<engine::anim::Animator>* const animators = animators_.data();
-  auto advance = [&](size_t i) {
-    if (engine::anim::Animator* animator = animators[i].Get()) animator->Advance(dt);
-  };
-  // Each animator and its life block lie somewhere else on the heap, a wait for memory each in
-  // a big crowd: the cache is asked for the life blocks two strides ahead and for the animators
-  // that their blocks, by then at hand, say are live one stride ahead. The last two strides
-  // are left to wait.
-  const size_t count = animators_.size();
-  size_t i = 0;
-  for (; i + 2 * PrefetchStride < count; ++i) {
-    __builtin_prefetch(animators[i + 2 * PrefetchStride].LifeUnchecked().get());
-    if (const engine::anim::Animator* ahead = animators[i + PrefetchStride].Get()) PrefetchWhole(ahead);
-    advance(i);
-  }
-  for (; i < count; ++i) advance(i);
+  engine::anim::AnimatorClock* const clocks = clocks_.data();
+  const size_t count = clocks_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (!clocks[i].Tick(dt))
+      if (engine::anim::Animator* animator = animators_[i].Get()) animator->Advance(dt);
 }
 
 }  // namespace Game::HumanComponents

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Game/HumanComponents/TubeFrame.h"
+#include "engine/anim/AnimatorClock.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
@@ -22,10 +23,11 @@ class HumanPlacingAlongTube;
 
 // The tube placement of every human a crowd lists, in arrays indexed by the human's slot in the
 // crowd's list: its slot target, catch-up speed, moving switch and authored values, its
-// transform and its animator. While listed, a human's HumanPlacingAlongTube reads and writes its
-// state here, and the crowd places all of them in one pass; unlisted, the state goes back to
-// the component, which carries on from it alone. The pass reads only these arrays and the
-// humans' transforms.
+// transform, its animator and the animator's clock. While listed, a human's
+// HumanPlacingAlongTube and Animator read and write their state here, and the crowd places all
+// of them in one pass and runs their clocks in another; unlisted, the state goes back to the
+// components, which carry on from it alone. The passes read only these arrays and the humans'
+// transforms.
 class TubePlacements {
  public:
   TubePlacements() = default;
@@ -72,6 +74,7 @@ class TubePlacements {
   void Unlist(size_t first, size_t end);
   // Unlists the slots from `first` up to `end` and closes the gap.
   void EraseSlots(size_t first, size_t end);
+  // Tells the placements and animators from `from` on where their state now is.
   void Renumber(size_t from);
   // Each listed animator's time, after the humans are placed.
   void AdvanceAnimators();
@@ -97,6 +100,7 @@ class TubePlacements {
   std::vector<HumanPlacingAlongTube*> views_;
   std::vector<engine::Ref<Player::PlayerFollowerSideMotion>> motions_;
   std::vector<engine::Ref<engine::anim::Animator>> animators_;
+  std::vector<engine::anim::AnimatorClock> clocks_;
 };
 
 }  // namespace Game::HumanComponents

@@ -157,7 +157,8 @@ TEST_F(AnimatorTest, AdvancedByACrowdItRunsOnlyWhileReady) {
   // A crowd advances it itself; while it is not Ready its clock stands and a waiting trigger
   // stays untaken, whichever way it stopped.
   GameObject& object = animator->GetGameObject();
-  animator->SetAdvancedByCrowd(true);
+  AnimatorClock crowdsClock;
+  animator->ListInCrowd(crowdsClock);
   animator->Advance(0.25f);  // before its Start
   EXPECT_FALSE(animator->Ready());
   EXPECT_EQ(animator->StateTime(), 0);
@@ -191,6 +192,14 @@ TEST_F(AnimatorTest, AdvancedByACrowdItRunsOnlyWhileReady) {
     EXPECT_TRUE(animator->Ready());
     EXPECT_FLOAT_EQ(animator->StateTime(), 0.5f);
   }
+  // The clock ran in the crowd's slot, and comes back with its speed when unlisted.
+  EXPECT_FLOAT_EQ(crowdsClock.time, 0.5f);
+  animator->SetSpeed(2);
+  animator->UnlistFromCrowd();
+  crowdsClock = {};
+  EXPECT_FLOAT_EQ(animator->StateTime(), 0.5f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(animator->StateTime(), 0.5f + 2 * Step);
 }
 
 TEST_F(AnimatorTest, FloatParametersAreTheControllersOnly) {

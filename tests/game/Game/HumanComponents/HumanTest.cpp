@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -237,8 +238,8 @@ TEST_F(HumanTest, EveryAnimatorRunsOnceAFrameInTheCrowdAndOnItsOwnOnceOut) {
   EXPECT_NEAR(time(2), 33 * Step, 1e-5);
 }
 
-// A crowd longer than the stretch its pass reads ahead still runs every animator once a frame,
-// passing over one whose body has gone.
+// The clocks of a crowd that has grown its arrays many times, lost one body and then humans
+// from its front still run once a frame, each its own animator's.
 TEST_F(HumanTest, EveryAnimatorOfABigCrowdRunsOnceAFramePastAGoneOne) {
   engine::anim::AnimatorController controller;
   controller.SetStates({{"Run", true, 0.8f}});
@@ -254,6 +255,22 @@ TEST_F(HumanTest, EveryAnimatorOfABigCrowdRunsOnceAFramePastAGoneOne) {
     if (i == 20) continue;
     EXPECT_NEAR(humans[i]->AnimationController().StateTime(), 2 * Step, 1e-6) << "human " << i;
   }
+  // Each animator gets a frame of its own apart: the clocks stay told apart across the removal.
+  for (size_t i = 0; i < humans.size(); ++i)
+    if (i != 20) humans[i]->AnimationController().Play(engine::anim::Animator::StringToHash("Run"));
+  for (size_t i = 0; i < humans.size(); ++i)
+    if (i != 20) humans[i]->AnimationController().Advance(static_cast<float>(i) * Step);
+  crowd().Apply(OperationType::Remove, 10);
+  Frames(1);
+  const auto& left = crowd().Clones();
+  size_t listed = 0;
+  for (size_t i = 0; i < humans.size(); ++i) {
+    const auto same = [&](const engine::Ref<Human>& h) { return h.Get() == humans[i].Get(); };
+    if (i == 20 || std::find_if(left.begin(), left.end(), same) == left.end()) continue;
+    ++listed;
+    EXPECT_NEAR(humans[i]->AnimationController().StateTime(), static_cast<float>(i + 1) * Step, 1e-5) << "human " << i;
+  }
+  EXPECT_GT(listed, 20u);
 }
 
 }  // namespace
