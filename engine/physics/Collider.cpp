@@ -9,6 +9,11 @@ namespace engine::physics {
 void Collider::SetLayerName(std::string name) {
   _layerName = std::move(name);
   if (world_) world_->ResolveLayer(*this);
+  Rerecord();
+}
+
+void Collider::Rerecord() {
+  if (world_) world_->Record(*this);
 }
 
 void Collider::OnEnable() { GetGameObject().GetScene().Service<PhysicsWorld>().Join(*this); }

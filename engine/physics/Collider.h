@@ -9,19 +9,22 @@
 namespace engine::physics {
 
 class PhysicsWorld;
-class SphereCollider;
 
 // Base of the contact volumes. A volume takes part in contact detection while it is enabled
 // and its object is active; its world size follows the lossy scale of its transform.
 class Collider : public Component {
  public:
   vec3 Center() const { return _center; }  // local to the transform
-  void SetCenter(vec3 center) { _center = center; }
+  void SetCenter(vec3 center) {
+    _center = center;
+    Rerecord();
+  }
   int Layer() const { return _layer; }  // 0..31; any other value meets nothing
   // Sets the layer by number and forgets its name.
   void SetLayer(int layer) {
     _layer = layer;
     _layerName.clear();
+    Rerecord();
   }
   // A layer of the scene's PhysicsLayers by name, as files author it; empty when set by number.
   // The world turns it into the number when the volume joins and whenever its layers change; a
@@ -35,6 +38,9 @@ class Collider : public Component {
   void OnDisable() override;
 
  protected:
+  // The world keeps what its step reads of a joined volume beside its list: a setter tells it.
+  void Rerecord();
+
   vec3 _center{0};
   int _layer = 0;
   std::string _layerName;
@@ -44,7 +50,6 @@ class Collider : public Component {
   PhysicsWorld* world_ = nullptr;
   std::uint64_t serial_ = 0;  // new at every join, so a volume enabled again is a new one
   size_t slot_ = 0;
-  const SphereCollider* sphere_ = nullptr;  // this, when it is a sphere: found once, at the join
 };
 
 }  // namespace engine::physics

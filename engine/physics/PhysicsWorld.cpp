@@ -29,7 +29,10 @@ void PhysicsWorld::SetLayers(const PhysicsLayers& layers) {
   FindCrowdLayers();
   layers_ = layers;
   unknownLayers_.clear();
-  for (Collider* c : colliders_) ResolveLayer(*c);
+  for (Collider* c : colliders_) {
+    ResolveLayer(*c);
+    Record(*c);
+  }
 }
 
 void PhysicsWorld::FindCrowdLayers() {
@@ -64,18 +67,26 @@ void PhysicsWorld::ResolveLayer(Collider& c) {
                  "\"; its volumes meet nothing");
 }
 
+void PhysicsWorld::Record(const Collider& c) {
+  const auto* sphere = dynamic_cast<const SphereCollider*>(&c);
+  records_[c.slot_] = {&c.GetTransform(), c._center, sphere ? sphere->Radius() : 0, c._layer, sphere != nullptr};
+}
+
 void PhysicsWorld::Join(Collider& c) {
   if (c.world_) return;
   c.world_ = this;
   ResolveLayer(c);
   c.serial_ = nextSerial_++;
-  c.sphere_ = dynamic_cast<const SphereCollider*>(&c);
   c.slot_ = colliders_.size();
   colliders_.push_back(&c);
+  records_.emplace_back();
+  Record(c);
   membershipChanged_ = true;
 }
 
 void PhysicsWorld::Leave(Collider& c) {
+  records_[c.slot_] = records_.back();
+  records_.pop_back();
   RemoveFrom(colliders_, c);
   membershipChanged_ = true;
   c.world_ = nullptr;
@@ -158,21 +169,20 @@ void PhysicsWorld::GatherProxies() {
   proxies_.clear();
   for (auto& batch : batches_) batch.spheres.clear();
   const size_t n = colliders_.size();
+  const VolumeRecord* const records = records_.data();
   for (size_t i = 0; i < n; ++i) {
-    // A big crowd's volumes and transforms lie far apart in memory, where the processor cannot
-    // guess them: the volume a few ahead, and the transform of one nearer, are asked for early.
-    const Collider* ahead = colliders_[std::min(i + 2 * PrefetchAhead, n - 1)];
-    __builtin_prefetch(&ahead->_layer);
-    __builtin_prefetch(&ahead->sphere_);
-    __builtin_prefetch(&colliders_[std::min(i + PrefetchAhead, n - 1)]->GetTransform());
-    Collider* c = colliders_[i];
-    const int layer = c->_layer;
-    if (!c->sphere_ || layer < 0 || layer >= LayerMatrix::Count || !crowdLayer_[static_cast<size_t>(layer)]) {
-      AddProxy(*c, c->WorldShape());
+    // A big crowd's transforms lie far apart in memory, where the processor cannot guess them:
+    // the one a few ahead is asked for early.
+    __builtin_prefetch(records[std::min(i + PrefetchAhead, n - 1)].transform);
+    const VolumeRecord& r = records[i];
+    const int layer = r.layer;
+    if (!r.sphere || layer < 0 || layer >= LayerMatrix::Count || !crowdLayer_[static_cast<size_t>(layer)]) {
+      Collider& c = *colliders_[i];
+      AddProxy(c, c.WorldShape());
       continue;
     }
-    const SphereShape sphere = c->sphere_->WorldSphere();
-    batches_[static_cast<size_t>(layer)].spheres.push_back({sphere.center, sphere.radius, c, -1});
+    const SphereShape sphere = SphereCollider::WorldSphere(*r.transform, r.center, r.radius);
+    batches_[static_cast<size_t>(layer)].spheres.push_back({sphere.center, sphere.radius, colliders_[i], -1});
   }
   // The bounds in a pass of their own over each batch's array, where they stay in registers.
   for (SphereBatch& batch : batches_) {

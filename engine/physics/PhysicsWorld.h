@@ -14,6 +14,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class Transform;
 }  // namespace engine
 
 namespace engine::physics {
@@ -100,6 +101,8 @@ class PhysicsWorld {
   }
   void UseSceneLayers();
   void ResolveLayer(Collider& c);
+  // Writes down what the step reads of a joined volume.
+  void Record(const Collider& c);
   void Join(Collider& c);
   void Leave(Collider& c);
   void Join(Rigidbody& b);
@@ -130,6 +133,16 @@ class PhysicsWorld {
   std::unordered_set<std::string> unknownLayers_;  // reported once each
   std::uint64_t nextSerial_ = 1;
   std::vector<Collider*> colliders_;
+  // By volume slot, what gathering the volumes reads first: a big crowd's volumes lie far apart
+  // in memory, and a sphere of a crowd layer is gathered from this and its transform alone.
+  struct VolumeRecord {
+    const Transform* transform;
+    vec3 center;
+    float radius;  // of a sphere
+    int layer;
+    bool sphere;
+  };
+  std::vector<VolumeRecord> records_;
   std::vector<Rigidbody*> bodies_;
   // By body slot: not kinematic. The step moves only these, and reads no other body to find them.
   std::vector<unsigned char> moving_;

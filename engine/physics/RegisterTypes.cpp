@@ -25,7 +25,8 @@ void VolumeFields(data::TypeBuilder<C>& b) {
 
 void SphereCollider::Reflect(data::TypeBuilder<SphereCollider>& b) {
   VolumeFields(b);
-  b.Field("radius", &SphereCollider::_radius, {.help = "Scaled by the largest axis of the object's scale."});
+  b.Property<float>("radius", &SphereCollider::Radius, &SphereCollider::SetRadius,
+                    {.help = "Scaled by the largest axis of the object's scale."});
 }
 
 void BoxCollider::Reflect(data::TypeBuilder<BoxCollider>& b) {

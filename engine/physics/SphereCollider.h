@@ -13,17 +13,19 @@ class SphereCollider : public Collider {
   static void Reflect(data::TypeBuilder<SphereCollider>& b);
 
   float Radius() const { return _radius; }
-  void SetRadius(float radius) { _radius = radius; }
-  Shape WorldShape() const override;
-  // The same without the variant, for the physics world's crowd batches: inline, since a big
-  // crowd gathers one per human every step. The transform is the component's own reference, and
-  // the world matrix comes first, so that nothing is held across its refresh.
-  SphereShape WorldSphere() const {
-    const Transform& t = GetTransform();
+  void SetRadius(float radius) {
+    _radius = radius;
+    Rerecord();
+  }
+  Shape WorldShape() const override { return WorldSphere(GetTransform(), _center, _radius); }
+  // The sphere of a volume with this centre and radius on the transform: inline, since the
+  // physics world's crowd batches gather one per human every step. The world matrix comes
+  // first, so that nothing is held across its refresh.
+  static SphereShape WorldSphere(const Transform& t, vec3 localCenter, float radius) {
     const mat4& world = t.LocalToWorld();
-    const vec3 center = vec3(world * vec4(_center, 1));  // t.TransformPoint(_center)
+    const vec3 center = vec3(world * vec4(localCenter, 1));  // t.TransformPoint(localCenter)
     const vec3 s = glm::abs(t.LossyScale());
-    return {center, _radius * std::max({s.x, s.y, s.z})};
+    return {center, radius * std::max({s.x, s.y, s.z})};
   }
 
  private:

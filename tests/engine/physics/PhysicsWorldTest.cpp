@@ -132,6 +132,36 @@ TEST_F(PhysicsWorldTest, LayersApartDoNotMeet) {
   EXPECT_FALSE(scene->Service<PhysicsWorld>().Matrix().Meet(0, 32));
 }
 
+// The step reads a joined volume's centre, radius and layer from what it wrote down at the join:
+// a change made afterwards counts from the next step, for a crowd's sphere as for any other.
+TEST_F(PhysicsWorldTest, AVolumeChangedAfterJoiningMeetsAsItNowIs) {
+  scene->Service<PhysicsWorld>().SetLayers(PhysicsLayers({"Default", "Humans", "Gates"}, {{"Humans", "Humans"}}));
+  struct Case {
+    const char* name;
+    float gateX;
+    int gateLayer;
+    std::function<void(SphereCollider&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"a larger radius", 2, 2, [](SphereCollider& s) { s.SetRadius(1.6f); }},
+      {"a centre moved", 2, 2, [](SphereCollider& s) { s.SetCenter({1.5f, 0, 0}); }},
+      {"a layer by number", 0.5f, 1, [](SphereCollider& s) { s.SetLayer(2); }},
+      {"a layer by name", 0.5f, 1, [](SphereCollider& s) { s.SetLayerName("Gates"); }},
+  };
+  float y = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    y += 100;
+    Volume human = Sphere("human", {0, y, 0}, 0.5f, true, 1);
+    Volume gate = Sphere("gate", {c.gateX, y, 0}, 0.5f, false, c.gateLayer);
+    Frames(1);
+    EXPECT_TRUE(human.recorder->hits.empty());
+    c.change(*human.sphere);
+    Frames(1);
+    EXPECT_EQ(human.recorder->hits, std::vector<Component*>{gate.sphere});
+  }
+}
+
 // A crowd on a layer that does not meet itself, among volumes of layers that do: each layer is
 // swept only against the layers it meets, so every pair must still be found once, whichever
 // extent starts first and when two start at the same place.
