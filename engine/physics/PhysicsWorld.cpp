@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Guard.h"
@@ -187,8 +188,10 @@ void PhysicsWorld::GatherProxies() {
   // The bounds in a pass of their own over each batch's array, where they stay in registers.
   for (SphereBatch& batch : batches_) {
     if (batch.spheres.empty()) continue;
-    const BatchSphere& first = batch.spheres.front();
-    Aabb bounds{first.center - vec3(first.radius), first.center + vec3(first.radius)};
+    // From an empty box, so that a sphere gone NaN (an overflowing scale) is passed over by the
+    // comparisons wherever it stands, rather than making the whole batch's bounds NaN.
+    constexpr float Inf = std::numeric_limits<float>::infinity();
+    Aabb bounds{vec3(Inf), vec3(-Inf)};
     for (const BatchSphere& s : batch.spheres) {
       bounds.min = glm::min(bounds.min, s.center - vec3(s.radius));
       bounds.max = glm::max(bounds.max, s.center + vec3(s.radius));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,31 @@ TEST_F(PhysicsWorldTest, AVolumeChangedAfterJoiningMeetsAsItNowIs) {
     c.change(*human.sphere);
     Frames(1);
     EXPECT_EQ(human.recorder->hits, std::vector<Component*>{gate.sphere});
+  }
+}
+
+// A crowd sphere gone NaN meets nothing, wherever it stands in the crowd, and the others meet
+// as before.
+TEST_F(PhysicsWorldTest, ANaNSphereOfACrowdLeavesTheOthersMeeting) {
+  scene->Service<PhysicsWorld>().SetLayers(PhysicsLayers({"Default", "Humans", "Gates"}, {{"Humans", "Humans"}}));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const size_t broken : {0u, 1u, 2u}) {
+    SCOPED_TRACE(broken);
+    const float y = 100.0f * static_cast<float>(broken + 1);
+    std::vector<Volume> humans;
+    for (int i = 0; i < 3; ++i) humans.push_back(Sphere("human", {0.3f * static_cast<float>(i), y, 0}, 0.5f, true, 1));
+    Volume gate = Sphere("gate", {0.5f, y, 0}, 0.5f, false, 2);
+    Frames(1);
+    humans[broken].sphere->SetCenter({nan, 0, 0});
+    for (Volume& h : humans) h.recorder->hits.clear();
+    gate.object->GetTransform().SetPosition({20, y, 0});
+    Frames(1);
+    gate.object->GetTransform().SetPosition({0.5f, y, 0});
+    Frames(1);
+    for (size_t i = 0; i < humans.size(); ++i)
+      EXPECT_EQ(humans[i].recorder->hits.size(), i == broken ? 0u : 1u) << "human " << i;
+    gate.object->SetActive(false);
+    for (Volume& h : humans) h.object->SetActive(false);
   }
 }
 
